@@ -11,28 +11,28 @@
 // directory, the open databases, the language and unit, the current grower
 // and history set, and the advice vectors shared between the steps.
 struct AppState {
-    QString AppPath;                 // program directory (or the /Path switch), ending in the separator
-    QString HDatabaseNaam;           // reference database file name in AppPath
-    QString TDatabaseNaam;           // grower database file name in AppPath
-    std::unique_ptr<Database> dbH;   // reference data, opened by the main window
-    std::unique_ptr<Database> dbT;   // the grower's data, opened on the main window's first activation
-    QString ZoekDatabase;            // file name handed to the search component
-    qint32 ID_HISTORIE = 0;          // 0 = the working set, else a stored history set
-    qint32 ID_ALG_Tuinder = 0;       // current grower
-    std::unique_ptr<Database> dbTaal;// language texts
-    RecordSet rsTaal;                // texts of languageID
-    qint16 languageID = 0;           // column "Lang" + languageID
-    qint16 UnitID = 0;               // display unit: 0 mmol, 1 meq, 2 mgr, 3 ppm
-    ElementVector StreefWaarden;     // base target of the advice
-    WaterRecord DrainAnalyse;        // drain analysis with the recirculation figures
-    ElementVector AdviesAanpassing;  // per-element adjustment; Vlag 1 = to be stored
-    ElementVector StreefGecorrigeerd;// corrected target
-    qint16 ZoekFoutMarker = 0;       // 9999: the next step's failure is expected and handled by the caller
-    QString AppNaam;                 // "Zelvora"
-    qint16 KiesTuinder = 0;          // 1 = offer the choice of grower database at first activation
-    qint16 GeenBestelling = 0;       // non-zero: orders go to the fixed test dealer
-    QString HelpFile;                // the application's help file
-    QString CommandLine;             // the arguments joined with single blanks
+    QString AppPath;                  // program directory (or the /Path switch), ending in the separator
+    QString HDatabaseNaam;            // reference database file name in AppPath
+    QString TDatabaseNaam;            // grower database file name in AppPath
+    std::unique_ptr<Database> dbH;    // reference data, opened by the main window
+    std::unique_ptr<Database> dbT;    // the grower's data, opened on the main window's first activation
+    QString ZoekDatabase;             // file name handed to the search component
+    qint32 ID_HISTORIE = 0;           // 0 = the working set, else a stored history set
+    qint32 ID_ALG_Tuinder = 0;        // current grower
+    std::unique_ptr<Database> dbTaal; // language texts
+    RecordSet rsTaal;                 // texts of languageID
+    qint16 languageID = 0;            // column "Lang" + languageID
+    qint16 UnitID = 0;                // display unit: 0 mmol, 1 meq, 2 mgr, 3 ppm
+    ElementVector StreefWaarden;      // base target of the advice
+    WaterRecord DrainAnalyse;         // drain analysis with the recirculation figures
+    ElementVector AdviesAanpassing;   // per-element adjustment; Vlag 1 = to be stored
+    ElementVector StreefGecorrigeerd; // corrected target
+    qint16 ZoekFoutMarker = 0;        // 9999: the next step's failure is expected and handled by the caller
+    QString AppNaam;                  // "Zelvora"
+    qint16 KiesTuinder = 0;           // 1 = offer the choice of grower database at first activation
+    qint16 GeenBestelling = 0;        // non-zero: orders go to the fixed test dealer
+    QString HelpFile;                 // the application's help file
+    QString CommandLine;              // the arguments joined with single blanks
 };
 
 AppState& appState();
