@@ -3,20 +3,55 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
+bool g_cancelled = false;
+
 QWidget* parentWidget()
 {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
     return QApplication::activeWindow();
+}
+
+// The answer of a box closed without a button: the one that changes nothing.
+int cancelAnswer(int style)
+{
+    switch (style & 7) {
+    case MsgBox::YesNo:
+        return MsgBox::No;
+    case MsgBox::OkOnly:
+        return MsgBox::Ok;
+    case MsgBox::AbortRetryIgnore:
+        return MsgBox::Abort;
+    default:
+        return MsgBox::Cancel;
+    }
+}
+
+// A window that keeps itself above all others would hide the box; the box
+// then keeps itself above too.
+void keepAboveStayOnTopWindows(QWidget* box)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != box && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
 }
 
 int showMessage(const QString& text, int style, const QString& title)
 {
+    if (g_cancelled)
+        return cancelAnswer(style);
     QMessageBox box(parentWidget());
+    keepAboveStayOnTopWindows(&box);
     box.setWindowTitle(title);
     box.setText(text);
     switch (style & 0x70) {
@@ -70,15 +105,8 @@ int showMessage(const QString& text, int style, const QString& title)
     for (const auto& b : buttons)
         if (b.first == clicked)
             return b.second;
-    // Closed from the frame: the answer that changes nothing.
-    switch (style & 7) {
-    case MsgBox::YesNo:
-        return MsgBox::No;
-    case MsgBox::OkOnly:
-        return MsgBox::Ok;
-    default:
-        return MsgBox::Cancel;
-    }
+    // Closed from the frame (or by a stop signal): the answer that changes nothing.
+    return cancelAnswer(style);
 }
 
 } // namespace
@@ -88,14 +116,42 @@ void installWidgetDialogs()
     DialogPresenters p;
     p.message = showMessage;
     p.input = [](const QString& prompt, const QString& title, const QString& defaultText, bool* ok) {
+        if (g_cancelled) {
+            *ok = false;
+            return QString();
+        }
         return QInputDialog::getText(parentWidget(), title, prompt, QLineEdit::Normal, defaultText, ok);
     };
     p.openFile = [](const QString& caption, const QString& dir, const QString& filter) {
+        if (g_cancelled)
+            return QString();
         return QFileDialog::getOpenFileName(parentWidget(), caption, dir, filter);
     };
     p.saveFile = [](const QString& caption, const QString& dir, const QString& filter) {
+        if (g_cancelled)
+            return QString();
         return QFileDialog::getSaveFileName(parentWidget(), caption, dir, filter);
     };
     p.beep = [] { QApplication::beep(); };
     setDialogPresenters(p);
+}
+
+void cancelWidgetDialogs()
+{
+    g_cancelled = true;
+    // Innermost first: rejecting a dialog returns control to the code that
+    // opened it only once the event loop runs again, so every open one is
+    // rejected now.
+    QList<QPointer<QDialog>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            open << dialog;
+    for (const QPointer<QDialog>& dialog : open)
+        if (dialog)
+            dialog->reject();
+}
+
+bool widgetDialogsCancelled()
+{
+    return g_cancelled;
 }
