@@ -79,8 +79,10 @@ void HideSelection(QLineEdit* box, Qt::FocusReason reason)
 {
     // A box keeps its selection when another window (a dialog, a message) takes
     // the focus, and would look selected beside the box that has it.
-    if (reason == Qt::ActiveWindowFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason) {
+        KeepPlaceForReturn(box);
         box->deselect();
+    }
 }
 
 InvoerVakFocus::InvoerVakFocus(QObject* parent, std::function<void(QLineEdit*)> lostFocus)

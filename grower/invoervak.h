@@ -40,7 +40,7 @@ InvoerBereik BreedsteElementBereik(int positie);
 int InvoerBreedte(const QWidget* plaats, const QList<InvoerBereik>& bereiken, int minimum = 0);
 
 // Takes the selection from a box that loses the focus to another window; it
-// is selected again when the focus comes back.
+// is given back when the focus comes back.
 void HideSelection(QLineEdit* box, Qt::FocusReason reason);
 
 // What the value boxes of the water, trace-element and drain windows share:

@@ -365,7 +365,7 @@ void frmMain::focusMenu()
     for (const QString& k : std::as_const(m_mainKeys))
         if (QToolButton* b = m_toolButtons.value(k); b && b->isEnabled()) {
             m_beforeMenu = now;
-            b->setFocus(Qt::ShortcutFocusReason);
+            b->setFocus(Qt::MenuBarFocusReason);
             return;
         }
 }
@@ -374,14 +374,17 @@ void frmMain::leaveMenu()
 {
     QWidget* back = m_beforeMenu;
     m_beforeMenu.clear();
+    // Back where it was, the keyboard finds the box as it was left.
+    Qt::FocusReason reason = Qt::MenuBarFocusReason;
     // The step that a tool opened or brought forward takes the keyboard, not the box left behind.
     if (QMdiSubWindow* sub = m_mdi->activeSubWindow(); sub && sub->widget() && !(back && sub->isAncestorOf(back))) {
         back = sub->widget()->focusWidget();
         if (!back)
             back = FirstControl(sub->widget());
+        reason = Qt::ShortcutFocusReason;
     }
     if (back && back->isVisible() && back->isEnabled())
-        back->setFocus(Qt::ShortcutFocusReason);
+        back->setFocus(reason);
     else if (QWidget* now = QApplication::focusWidget(); inBand(now))
         now->clearFocus();
 }

@@ -38,7 +38,15 @@ StepWindow::StepWindow(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kin
     qApp->installEventFilter(this);
     if (StepHost* host = CurrentStepHost())
         connectAction(host->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub && sub->widget() == this) {
+            // The area tells its active window again when the program comes
+            // back from another program, a dialog or a minimised main window,
+            // and tells none while it is away: the step is the active one
+            // still, and the keyboard stays where the user left it.
+            if (!sub)
+                return;
+            const bool becomesActive = sub->widget() == this && !m_active;
+            m_active = sub->widget() == this;
+            if (becomesActive) {
                 Form_Activate();
                 TakeKeyboard();
             }

@@ -36,7 +36,9 @@ protected:
     // closing the window unless the wizard kept it (a failed save, or the
     // fertiliser window turning its page).
     virtual void cmdControl_Click(int index);
-    // Runs each time the window becomes the active step.
+    // Runs each time the window becomes the active step among the program's
+    // windows: when it opens, and when the user comes to it from another
+    // step; not when the whole program comes back from another program.
     virtual void Form_Activate() {}
     // Asked before the window closes; false keeps it open.
     virtual bool queryUnload() { return true; }
@@ -59,4 +61,5 @@ private:
     void TakeKeyboard();
 
     Kind m_kind;
+    bool m_active = false; // the active step of the work area
 };

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -96,7 +97,30 @@ void SetLogoButtons(QWidget* window);
 // focus (a selection asked for while the focus was moving on) drops its
 // selection once the event loop runs. A box keeps its selection while a
 // dialog is in front.
+//
+// And a box that the keyboard leaves for a visit and comes back to keeps its
+// cursor and selection as they were: a visit to another program or a dialog,
+// to the menu, to a popup, or to the title bar of its window while that is
+// minimised and restored. Only a move to a box (Tab, Enter, a click, the
+// program) selects its text.
 void InstallSelectionFollowsFocus();
+
+// Keeps the box's cursor and selection for the keyboard's return, for code
+// that drops the selection as the keyboard leaves for a visit.
+void KeepPlaceForReturn(QLineEdit* box);
+
+// While it lives, the keyboard's moves in and out of the window count as a
+// visit: its frame changes state.
+class WindowStateChanging {
+public:
+    explicit WindowStateChanging(QWidget* window);
+    ~WindowStateChanging();
+    WindowStateChanging(const WindowStateChanging&) = delete;
+    WindowStateChanging& operator=(const WindowStateChanging&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 // Enter or the keypad's Enter, without Shift, Ctrl or Alt.
 bool IsEnter(const QKeyEvent* key);
@@ -110,8 +134,8 @@ bool PressOnEnter(QWidget* focused, const QKeyEvent* key);
 QWidget* FirstControl(QWidget* window);
 
 // Selects the box's whole text once the click that gave it the focus has
-// placed the caret; a box left by then is not selected. For a box that gets
-// the focus.
+// placed the caret; a box left by then, or one the keyboard only came back
+// to from a visit, is not selected. For a box that gets the focus.
 void SelectAllOnceFocused(QLineEdit* box);
 
 // A drop-down button beside the box that shows its choice opens its list

@@ -9,9 +9,11 @@
 #include "windowroom.h"
 #include "zelvorageneral.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -39,6 +41,33 @@ void show(const char* name)
 {
     ShowStepWindow(name);
 }
+
+// A step's frame in the work area. Qt hides the frame for a moment while it
+// is restored or maximised, and a frame that hides hands the keyboard on to
+// the next box: the box the user stands in keeps it instead. Minimised, the
+// frame takes the keyboard itself, and the box has it back as it was once
+// the frame is restored.
+class StepFrame : public QMdiSubWindow {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange)
+            return QMdiSubWindow::changeEvent(event);
+        const QScopedValueRollback<bool> changing(m_changingState, true);
+        const WindowStateChanging visit(this);
+        QMdiSubWindow::changeEvent(event);
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        if (m_changingState)
+            return true;
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    bool m_changingState = false;
+};
 
 } // namespace
 
@@ -180,7 +209,9 @@ QWidget* ShowStepWindow(const QString& className)
     QWidget* w = (*it)();
     if (!w)
         return nullptr;
-    QMdiSubWindow* sub = host->mdiArea()->addSubWindow(w);
+    QMdiSubWindow* sub = new StepFrame;
+    sub->setWidget(w);
+    host->mdiArea()->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(MainWindow()->windowIcon());
     KeepEveryControlInReach(sub);
