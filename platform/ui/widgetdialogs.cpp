@@ -3,9 +3,11 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -46,11 +48,37 @@ void keepAboveStayOnTopWindows(QWidget* box)
         }
 }
 
+// A Yes/No question has no Cancel: Esc, or closing it from its frame, would
+// answer No and drop what the user was asked to keep. Only its two buttons
+// answer it; the stop of the program still closes it.
+class MessageBoxWindow : public QMessageBox {
+public:
+    MessageBoxWindow(QWidget* parent, bool buttonsOnly) : QMessageBox(parent), m_buttonsOnly(buttonsOnly) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_buttonsOnly && event->matches(QKeySequence::Cancel))
+            return event->accept();
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_buttonsOnly && !g_cancelled)
+            return event->ignore();
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_buttonsOnly;
+};
+
 int showMessage(const QString& text, int style, const QString& title)
 {
     if (g_cancelled)
         return cancelAnswer(style);
-    QMessageBox box(parentWidget());
+    MessageBoxWindow box(parentWidget(), (style & 7) == MsgBox::YesNo);
     keepAboveStayOnTopWindows(&box);
     box.setWindowTitle(title);
     box.setText(text);

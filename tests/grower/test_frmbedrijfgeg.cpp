@@ -2,12 +2,14 @@
 // slots, the required fields, the order-file rules, saving and its failures,
 // the save question and the product-line mode.
 #include "appstate.h"
+#include "desktopinput.h"
 #include "frmbedrijfgeg.h"
 #include "frmmain.h"
 #include "general.h"
 #include "programfixture.h"
 #include "stepwindows.h"
 #include "ui/dialogs.h"
+#include "ui/widgetdialogs.h"
 #include "wizard.h"
 #include "zelvorageneral.h"
 
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 class TestFrmBedrijfGeg : public QObject {
@@ -422,6 +426,43 @@ private slots:
         }
         QCOMPARE(MessageBox::last().text, GetLangStr(999000019));
         QCOMPARE(growerRow().value("relNR").toString(), QString("K-1042"));
+    }
+
+    // Esc pressed twice to be safe leaves the save question on screen: it has
+    // no Cancel, and a second Esc taken as No would lose the edit.
+    void aSecondEscKeepsTheEdit()
+    {
+        completeGrower();
+        QVERIFY(m_program->showMain());
+        openFromMenu();
+        QTRY_VERIFY(box(0)->hasFocus());
+        TestSupport::typeText("K-7");
+        QCOMPARE(box(0)->text(), QString("K-7"));
+
+        installWidgetDialogs();
+        MessageBox::setScripted(false);
+        QString asked;
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            asked = question->text();
+            if (QTest::qWaitForWindowActive(question)) {
+                TestSupport::typeKeyIn(question->windowHandle(), Qt::Key_Escape);
+                stayed = question->isVisible() && window() && box(0)->text() == "K-7";
+                if (question->isVisible())
+                    TestSupport::typeKeyIn(question->windowHandle(), Qt::Key_Return);
+            }
+            if (question->isVisible())
+                question->reject(); // nothing may keep the test waiting
+        });
+        TestSupport::typeKey(Qt::Key_Escape);
+        MessageBox::setScripted(true);
+        QCOMPARE(asked, GetLangStr(999000019));
+        QVERIFY(stayed);
+        QVERIFY(!window());
+        QCOMPARE(growerRow().value("relNR").toString(), QString("K-7"));
     }
 
     // The keypad's Enter is Enter: on from a box as Tab, and a press of the focused button.

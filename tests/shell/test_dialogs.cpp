@@ -2,6 +2,7 @@
 // the program's language, and closed as cancelled when the program is told
 // to stop.
 #include "appstate.h"
+#include "desktopinput.h"
 #include "frmmain.h"
 #include "frmsplash.h"
 #include "frmtaal.h"
@@ -24,19 +25,29 @@
 namespace {
 
 // Shows a message through the widget presenter; `look` sees the box on
-// screen, then it is answered with its escape button.
+// screen and may answer it. One it leaves open is closed as the program's
+// stop closes it, so that no fault leaves the test waiting.
 int showOnScreen(int style, const std::function<void(QMessageBox*)>& look)
 {
     QTimer::singleShot(0, [look] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         look(box);
-        box->reject();
+        if (box->isVisible())
+            box->reject();
     });
     MessageBox::setScripted(false);
     const int answer = MessageBox::show("Vraag", style);
     MessageBox::setScripted(true);
     return answer;
+}
+
+// A click on the button through the window of its box, as the desktop delivers it.
+void clickThroughWindow(QMessageBox* box, QAbstractButton* button)
+{
+    const QPoint at = button->mapTo(box, button->rect().center());
+    QTest::mousePress(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 QStringList buttonTexts(QMessageBox* box)
@@ -118,6 +129,32 @@ private slots:
         showOnScreen(MsgBox::YesNoCancel, [](QMessageBox* box) {
             QCOMPARE(buttonTexts(box), QStringList({"Annuleren", "Ja", "Nee"}));
         });
+    }
+
+    // A Yes/No question has no way out but its two buttons: Esc or the
+    // frame's close would answer No and lose what it asks about. With a
+    // Cancel, Esc is Cancel.
+    void escAnswersOnlyAQuestionWithCancel()
+    {
+        ProgramFixture p;
+        QVERIFY(p.showMain());
+        for (const auto [button, answer] : {std::pair{QMessageBox::Yes, MsgBox::Yes}, {QMessageBox::No, MsgBox::No}}) {
+            const int given = showOnScreen(MsgBox::YesNo | MsgBox::Question, [button](QMessageBox* box) {
+                QVERIFY(QTest::qWaitForWindowActive(box));
+                TestSupport::typeKeyIn(box->windowHandle(), Qt::Key_Escape);
+                QVERIFY(box->isVisible());
+                box->windowHandle()->close(); // the frame's close, as the window manager asks for it
+                QVERIFY(box->isVisible());
+                clickThroughWindow(box, box->button(button));
+            });
+            QCOMPARE(given, int(answer));
+        }
+        QCOMPARE(showOnScreen(MsgBox::YesNoCancel | MsgBox::Question,
+                              [](QMessageBox* box) {
+                                  QVERIFY(QTest::qWaitForWindowActive(box));
+                                  TestSupport::typeKeyIn(box->windowHandle(), Qt::Key_Escape);
+                              }),
+                 int(MsgBox::Cancel));
     }
 
     // Last: after a stop no dialog of this process is shown any more.
