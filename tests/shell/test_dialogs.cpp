@@ -138,7 +138,7 @@ private slots:
     {
         ProgramFixture p;
         QVERIFY(p.showMain());
-        for (const auto [button, answer] : {std::pair{QMessageBox::Yes, MsgBox::Yes}, {QMessageBox::No, MsgBox::No}}) {
+        for (const auto& [button, answer] : {std::pair{QMessageBox::Yes, MsgBox::Yes}, {QMessageBox::No, MsgBox::No}}) {
             const int given = showOnScreen(MsgBox::YesNo | MsgBox::Question, [button](QMessageBox* box) {
                 QVERIFY(QTest::qWaitForWindowActive(box));
                 TestSupport::typeKeyIn(box->windowHandle(), Qt::Key_Escape);
