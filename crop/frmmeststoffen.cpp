@@ -393,8 +393,12 @@ void frmMeststoffen::cmdControl_Click(int index)
     // The wizard closed the window, or only turned its page.
     if (m_gesloten || appState().ElementType == m_pagina)
         return;
-    Bezig bezig(-1);
-    LaadPagina();
+    {
+        Bezig bezig(-1);
+        LaadPagina();
+    }
+    // The other page starts as the step did, not on the button that turned it.
+    StartContent();
 }
 
 bool frmMeststoffen::queryUnload()

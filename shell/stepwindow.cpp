@@ -3,6 +3,7 @@
 #include "general.h"
 #include "stephost.h"
 #include "windowhelpers.h"
+#include "windowroom.h"
 #include "wizard.h"
 #include "zelvorageneral.h"
 
@@ -47,10 +48,41 @@ StepWindow::StepWindow(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kin
             const bool becomesActive = sub->widget() == this && !m_active;
             m_active = sub->widget() == this;
             if (becomesActive) {
+                ButtonsAfterContent();
                 Form_Activate();
                 TakeKeyboard();
             }
         });
+}
+
+void StepWindow::ButtonsAfterContent()
+{
+    m_orderPending = false;
+    QWidget* last = nullptr; // the last of the step's own controls in the Tab order
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !fraControl->isAncestorOf(w))
+            last = w;
+    if (!last)
+        return;
+    QWidget::setTabOrder(last, cmdControl[0]);
+    QWidget::setTabOrder(cmdControl[0], cmdControl[1]);
+    QWidget::setTabOrder(cmdControl[1], cmdControl[2]);
+}
+
+void StepWindow::ButtonsAfterContentLater()
+{
+    if (std::exchange(m_orderPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &StepWindow::ButtonsAfterContent, Qt::QueuedConnection);
+}
+
+void StepWindow::StartContent()
+{
+    ButtonsAfterContent();
+    if (QWidget* first = FirstControl(this))
+        first->setFocus(Qt::OtherFocusReason);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        ShowOpening(sub);
 }
 
 void StepWindow::TakeKeyboard()
@@ -85,6 +117,13 @@ bool StepWindow::isShownMinimized() const
     return isMinimized() || (parentWidget() && parentWidget()->isMinimized()) || (main && main->isMinimized());
 }
 
+void StepWindow::showEvent(QShowEvent* event)
+{
+    // Before its frame gives the keyboard to the first control in the Tab order.
+    ButtonsAfterContent();
+    QWidget::showEvent(event);
+}
+
 void StepWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -117,6 +156,10 @@ void StepWindow::closeEvent(QCloseEvent* event)
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A control made after the step was laid out joins the Tab order at its end.
+    if (event->type() == QEvent::Polish && watched != this && !m_orderPending)
+        if (auto* w = qobject_cast<QWidget*>(watched); w && isAncestorOf(w) && !fraControl->isAncestorOf(w))
+            ButtonsAfterContentLater();
     // Enter presses a button, and moves on from a box to the next one, as Tab does.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

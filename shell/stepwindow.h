@@ -48,6 +48,7 @@ protected:
     // minimised, never the step itself.
     bool isShownMinimized() const;
 
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,10 +57,19 @@ protected:
 
     bool m_changed = false;
 
+    // Starts the step's content anew, as a page the wizard turns: the
+    // keyboard on its first control, the work area from the step's corner.
+    void StartContent();
+
 private:
     // Gives the keyboard to the step's first control when it has nowhere in the step to go.
     void TakeKeyboard();
+    // The wizard's buttons come after the step's own controls in the Tab order,
+    // also after controls the step makes later.
+    void ButtonsAfterContent();
+    void ButtonsAfterContentLater();
 
     Kind m_kind;
-    bool m_active = false; // the active step of the work area
+    bool m_active = false;       // the active step of the work area
+    bool m_orderPending = false; // the Tab order is looked at again once the event loop runs
 };

@@ -236,8 +236,7 @@ private:
         // leaves the view as it was.
         if (!m_opening || !m_sub->isVisible() || std::exchange(m_room, m_view->size()) == m_view->size())
             return;
-        if (QWidget* focus = QApplication::focusWidget(); focus && m_window->isAncestorOf(focus))
-            ShowInWorkArea(m_sub->mdiArea(), focus);
+        ShowOpening(m_sub);
     }
 
     // At its designed size, where it was when it stands there whole, else in
@@ -284,8 +283,11 @@ protected:
         case QEvent::FocusIn:
             if (auto* w = qobject_cast<QWidget*>(watched); w && m_area && m_area->viewport()->isAncestorOf(w)) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                // The program gives a step's wizard button the keyboard only
+                // where the step has nothing else: the view stays on its content.
                 if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                    reason == Qt::ShortcutFocusReason || (reason == Qt::OtherFocusReason && m_byKeyboard))
+                    reason == Qt::ShortcutFocusReason ||
+                    (reason == Qt::OtherFocusReason && m_byKeyboard && !IsWizardButton(w)))
                     ShowInWorkArea(m_area, w);
             }
             break;
@@ -373,6 +375,28 @@ void ShowInWorkArea(QMdiArea* area, QWidget* control)
     };
     bringIn(area->horizontalScrollBar(), place.left(), place.right() + 1, view->width());
     bringIn(area->verticalScrollBar(), place.top(), place.bottom() + 1, view->height());
+}
+
+void ShowOpening(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    if (!area || !sub->isVisible())
+        return;
+    const QPoint corner = sub->mapTo(area->viewport(), QPoint(0, 0));
+    for (auto [bar, at] : {std::pair{area->horizontalScrollBar(), corner.x()}, {area->verticalScrollBar(), corner.y()}})
+        if (at < 0 ||
+            at >= (bar == area->horizontalScrollBar() ? area->viewport()->width() : area->viewport()->height()))
+            bar->setValue(bar->value() + at);
+    if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus) && !IsWizardButton(focus))
+        ShowInWorkArea(area, focus);
+}
+
+bool IsWizardButton(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (w->objectName() == "fraControl")
+            return true;
+    return false;
 }
 
 QObject* FollowTheKeyboard(QMdiArea* area)

@@ -4,6 +4,7 @@
 // projector 800 by 600).
 #include "appstate.h"
 #include "defaultstate.h"
+#include "desktopinput.h"
 #include "frmmain.h"
 #include "frmprintpreview.h"
 #include "programfixture.h"
@@ -225,6 +226,68 @@ private slots:
         QWidget* first = QApplication::focusWidget();
         QVERIFY(first && w->isAncestorOf(first));
         QVERIFY(inSight(first));
+    }
+
+    // A step starts on its own content: the keyboard on its first control,
+    // not on the wizard's forward button, and the work area at the step's
+    // corner, scrolled no further than that control needs.
+    void aStepStartsOnItsOwnFirstControl_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("fertilisers, macro page") << "frmMeststoffen"
+                                                 << "cmdMeststoffen_0";
+        QTest::newRow("fertilisers, micro page") << "micro"
+                                                 << "cmdMeststoffen_0";
+        QTest::newRow("big bags") << "frmExtraBigBag"
+                                  << "cmdEbb_0";
+        QTest::newRow("composition") << "frmSamenstel"
+                                     << "";
+    }
+
+    void aStepStartsOnItsOwnFirstControl()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, first);
+        if (step == "frmSamenstel")
+            QVERIFY(TestSupport::chooseTomatoExample() && open("frmAdvies"));
+        QWidget* w = open(step == "micro" ? "frmMeststoffen" : qPrintable(step));
+        QVERIFY(w);
+        if (step == "micro") {
+            // The page turned by Enter on the forward button.
+            auto* forward = w->findChild<QPushButton*>("cmdControl_0");
+            for (int i = 0; i < 40 && QApplication::focusWidget() != forward; ++i)
+                TestSupport::typeKey(Qt::Key_Tab);
+            TestSupport::typeKey(Qt::Key_Return);
+            settle();
+            QCOMPARE(appState().ElementType, qint16(1));
+        }
+        QWidget* keyboard = QApplication::focusWidget();
+        QVERIFY(keyboard && w->isAncestorOf(keyboard));
+        if (first.isEmpty()) {
+            // Nothing of its own takes the keyboard: the forward button has it,
+            // and the view stays on the content.
+            QCOMPARE(keyboard->objectName(), QString("cmdControl_0"));
+            QCOMPARE(scrolled(), QPoint(0, 0));
+            return;
+        }
+        QCOMPARE(keyboard->objectName(), first);
+        QVERIFY(inSight(keyboard));
+        // Scrolled no further than the keyboard's control needs.
+        const QRect place = inView(keyboard).translated(scrolled()).marginsAdded(QMargins(4, 4, 4, 4));
+        const QSize view = area()->viewport()->size();
+        QVERIFY2(scrolled().x() <= std::max(0, place.right() + 1 - view.width()),
+                 qPrintable(QString::number(scrolled().x())));
+        QVERIFY2(scrolled().y() <= std::max(0, place.bottom() + 1 - view.height()),
+                 qPrintable(QString::number(scrolled().y())));
+        // Tab goes through the step's own controls before the wizard's buttons.
+        QWidget* before = nullptr;
+        for (int i = 0; i < 60 && !IsWizardButton(QApplication::focusWidget()); ++i) {
+            before = QApplication::focusWidget();
+            TestSupport::typeKey(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdControl_0"));
+        QVERIFY(before && !IsWizardButton(before));
     }
 
     void theGrowerStepShowsItsCaptions()
