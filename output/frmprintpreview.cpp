@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -83,6 +83,9 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* printer) { renderDocument(*printer, vspBestelling); });
 
+    // Two bars, side by side where the window is wide enough for both and
+    // the second under the first where not: one bar would fold its last
+    // tools behind its overflow, and closing would take two clicks.
     auto* bar = new QToolBar(this);
     auto add = [&](const char* name, const QList<QKeySequence>& keys, auto slot) {
         QAction* a = bar->addAction(QString());
@@ -93,6 +96,7 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
         bar->widgetForAction(a)->setFocusPolicy(Qt::StrongFocus);
         m_tools << a;
     };
+    m_bars << bar;
     add("actPrint", {Qt::CTRL | Qt::Key_P}, [this] { printDocument(); });
     add("actPdf", {Qt::CTRL | Qt::Key_S}, [this] { saveAsPdf(); });
     bar->addSeparator();
@@ -100,7 +104,10 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
     add("actPrevious", {Qt::Key_PageUp}, [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
     add("actNext", {Qt::Key_PageDown}, [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
     add("actLast", {Qt::Key_End}, [this] { m_preview->setCurrentPage(m_preview->pageCount()); });
-    bar->addSeparator();
+    // Parts the two bars only while they stand in one row.
+    m_rowSeparator = bar->addSeparator();
+    bar = new QToolBar(this);
+    m_bars << bar;
     // Ctrl+= too: where "+" is the shifted "=", that is the key users press.
     add("actZoomIn", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { m_preview->zoomIn(); });
     add("actZoomOut", {Qt::CTRL | Qt::Key_Minus}, [this] { m_preview->zoomOut(); });
@@ -109,10 +116,15 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
     bar->addSeparator();
     add("actClose", {Qt::CTRL | Qt::Key_W}, [this] { accept(); });
 
+    m_barRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_barRow->setSpacing(0);
+    m_barRow->addWidget(m_bars.first());
+    // Takes what room is left, so that the row reads as one bar.
+    m_barRow->addWidget(m_bars.last(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(bar);
+    layout->addLayout(m_barRow);
     layout->addWidget(m_preview, 1);
     resize(1000, 760);
 }
@@ -135,6 +147,25 @@ void frmPrintPreview::setToolCaptions()
     }
 }
 
+void frmPrintPreview::arrangeBars()
+{
+    // The captions' widths follow the language and the desktop's font, so
+    // this is weighed on each showing; with the separator one row would show.
+    m_rowSeparator->setVisible(true);
+    int wanted = 0;
+    for (const QToolBar* bar : m_bars)
+        wanted += bar->sizeHint().width();
+    const bool oneRow = wanted <= width();
+    m_rowSeparator->setVisible(oneRow);
+    m_barRow->setDirection(oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void frmPrintPreview::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    arrangeBars();
+}
+
 void frmPrintPreview::keyPressEvent(QKeyEvent* event)
 {
     // Enter presses the tool that has the focus, as Space does.
@@ -154,6 +185,7 @@ void frmPrintPreview::showModal()
     setToolCaptions();
     setWindowIcon(QApplication::windowIcon());
     fitScreen();
+    arrangeBars();
     refresh();
     m_preview->fitInView();
     QApplication::restoreOverrideCursor();

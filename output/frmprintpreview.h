@@ -6,7 +6,9 @@
 #include <QPrinter>
 
 class QAction;
+class QBoxLayout;
 class QPrintPreviewWidget;
+class QToolBar;
 
 // The program-wide print preview. The reports draw on its document
 // `vspBestelling` (a new document replaces what it held); the caller then shows
@@ -41,13 +43,18 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     explicit frmPrintPreview(QWidget* parent = nullptr);
     void setToolCaptions();
     void fitScreen();
+    void arrangeBars();
 
     QPrinter m_printer;
     QPrintPreviewWidget* m_preview = nullptr;
-    QList<QAction*> m_tools; // in the order of the bar
+    QList<QAction*> m_tools; // in the order of the bars
+    QList<QToolBar*> m_bars;
+    QAction* m_rowSeparator = nullptr;
+    QBoxLayout* m_barRow = nullptr;
 };

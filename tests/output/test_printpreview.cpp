@@ -42,14 +42,14 @@ void whileOpen(const std::function<void(frmPrintPreview&)>& keys)
     preview.showModal();
 }
 
-// The tools' buttons in the order of the bar.
+// The tools' buttons in the order of the bars.
 QList<QToolButton*> tools(const frmPrintPreview& preview)
 {
-    auto* bar = preview.findChild<QToolBar*>();
     QList<QToolButton*> out;
-    for (QAction* a : bar->actions())
-        if (!a->isSeparator())
-            out << qobject_cast<QToolButton*>(bar->widgetForAction(a));
+    for (const QToolBar* bar : preview.findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator())
+                out << qobject_cast<QToolButton*>(bar->widgetForAction(a));
     return out;
 }
 
@@ -300,9 +300,9 @@ private slots:
             OpenRsLang();
             whileOpen([&](frmPrintPreview& preview) {
                 QVERIFY(preview.width() <= 1024);
-                const QRect bar = preview.findChild<QToolBar*>()->rect();
                 for (const QToolButton* tool : tools(preview))
-                    QVERIFY2(tool->isVisible() && bar.contains(tool->geometry()), qPrintable(tool->text()));
+                    QVERIFY2(tool->isVisible() && tool->parentWidget()->rect().contains(tool->geometry()),
+                             qPrintable(tool->text()));
                 printCaptions << tools(preview).first()->text();
                 for (QToolButton* tool : tools(preview)) {
                     const qsizetype mark = tool->text().indexOf('&');

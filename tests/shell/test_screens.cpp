@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolBar>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
@@ -396,6 +397,37 @@ private slots:
         preview.showModal();
         frmPrintPreview::release();
         QVERIFY(fits);
+    }
+
+    void everyToolOfThePrintPreviewShowsOnItsBar_data()
+    {
+        QTest::addColumn<qint16>("language");
+        QTest::newRow("Dutch") << qint16(0);
+        QTest::newRow("English") << qint16(1);
+    }
+
+    // Not one behind the bar's overflow, where closing would take two clicks.
+    void everyToolOfThePrintPreviewShowsOnItsBar()
+    {
+        QFETCH(qint16, language);
+        appState().languageID = language;
+        OpenRsLang();
+        frmPrintPreview& preview = frmPrintPreview::instance();
+        QStringList hidden;
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitForWindowActive(&preview))
+                hidden << "the window";
+            for (const QToolBar* bar : preview.findChildren<QToolBar*>())
+                for (QAction* tool : bar->actions()) {
+                    const QWidget* button = bar->widgetForAction(tool);
+                    if (!tool->isSeparator() && !(button->isVisible() && bar->rect().contains(button->geometry())))
+                        hidden << tool->text();
+                }
+            preview.reject();
+        });
+        preview.showModal();
+        frmPrintPreview::release();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
     }
 };
 
