@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -356,6 +357,91 @@ Qt::ItemFlags UnboundGridModel::flags(const QModelIndex& index) const
     return f;
 }
 
+namespace {
+
+// Walking by keys, the grid that takes the typing must stand out from the
+// rest: while it holds the keyboard (its cell editor included) a frame in the
+// highlight colour runs round it, the only sign an empty grid can give, and
+// its current row is drawn in the strong highlight. Without the keyboard the
+// row keeps the quiet colour of the list look, so that of two grids side by
+// side only the one the keys go to shows a strong row. The frame lies over
+// the grid's own edge rather than round it: the layout stays as it was.
+class GridKeyboardLook : public QWidget {
+public:
+    static constexpr const char* kName = "GridKeyboardLook";
+
+    GridKeyboardLook(QTableView* grid) : QWidget(grid), m_grid(grid), m_keyboard(grid->palette())
+    {
+        setObjectName(kName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        grid->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    }
+
+    void setQuietRow(const QColor& row)
+    {
+        m_quietRow = row;
+        m_shown = false;
+        follow(QApplication::focusWidget());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_grid && event->type() == QEvent::Resize)
+            setGeometry(m_grid->rect());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor colour = m_keyboard.color(QPalette::Active, QPalette::Highlight);
+        const QRect r = rect();
+        const int w = std::min({kFrameWidth, r.width() / 2, r.height() / 2});
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+        painter.fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+        painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+    }
+
+private:
+    static constexpr int kFrameWidth = 2;
+
+    void follow(QWidget* focus)
+    {
+        const bool holds = focus && (focus == m_grid || m_grid->isAncestorOf(focus));
+        if (m_shown && holds == m_holds)
+            return;
+        m_shown = true;
+        m_holds = holds;
+        QPalette palette = m_grid->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setBrush(group, QPalette::Highlight,
+                             holds ? m_keyboard.brush(group, QPalette::Highlight) : QBrush(m_quietRow));
+            palette.setBrush(group, QPalette::HighlightedText,
+                             m_keyboard.brush(group, holds ? QPalette::HighlightedText : QPalette::Text));
+        }
+        m_grid->setPalette(palette);
+        if (holds) {
+            // Above the headers and scroll bars, whatever raised them since.
+            setGeometry(m_grid->rect());
+            raise();
+        }
+        setVisible(holds);
+    }
+
+    QTableView* m_grid;
+    QPalette m_keyboard; // the grid's colours as they were given to it
+    QColor m_quietRow;
+    bool m_holds = false;
+    bool m_shown = false; // the colours follow m_holds
+};
+
+} // namespace
+
 void SetGridLook(QTableView* grid, qint16 style)
 {
     if (!grid)
@@ -380,7 +466,13 @@ void SetGridLook(QTableView* grid, qint16 style)
     // The highlighted row of the list look: the grid's background, darker by 15.
     qint32 base = rgbOf(grid->palette().color(QPalette::Base));
     float r = 0, g = 0, b = 0;
-    grid->setProperty("HighlightRow_plat", ToQColor(AdjustColor(base, r, g, b).toInt()));
+    const QColor highlightRow = ToQColor(AdjustColor(base, r, g, b).toInt());
+    grid->setProperty("HighlightRow_plat", highlightRow);
+    auto* keyboard =
+        dynamic_cast<GridKeyboardLook*>(grid->findChild<QWidget*>(GridKeyboardLook::kName, Qt::FindDirectChildrenOnly));
+    if (!keyboard)
+        keyboard = new GridKeyboardLook(grid);
+    keyboard->setQuietRow(highlightRow);
     grid->viewport()->update();
 }
 

@@ -184,7 +184,8 @@ private:
     int m_rows = 0;
 };
 
-// The two standard looks of a grid: 0 the list look, 1 the edit look.
+// The two standard looks of a grid: 0 the list look, 1 the edit look; in
+// either the grid shows whether it holds the keyboard.
 void SetGridLook(QTableView* grid, qint16 style);
 // Refreshes an unbound grid to the row count, keeping the position where it can.
 void RebindGrid(QTableView* grid, qint32 rowCount);

@@ -318,6 +318,30 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 2);
     }
 
+    // Walking by keys, the grid that holds the keyboard shows it, filled or
+    // empty: given by Tab it looks otherwise than once Tab took it away. In
+    // the filled grid the current row itself shows it, inside its name cell,
+    // away from the amount cell and the edges a frame may take.
+    void aGridShowsWhetherItHoldsTheKeyboard()
+    {
+        using TestSupport::typeKey;
+        bewaarRij(0, 1, 1, "Kalksalpeter", 1, 20);
+        frmExtraBigBag* w = open();
+        for (QTableView* grid : {w->grdEbb[0], w->grdEbb[1]}) {
+            const QModelIndex naam = grid->model()->index(0, 0);
+            const QRect plek = naam.isValid()
+                                   ? grid->visualRect(naam).translated(grid->viewport()->pos()).adjusted(4, 4, -4, -4)
+                                   : grid->rect();
+            for (int i = 0; i < 40 && QApplication::focusWidget() != grid; ++i)
+                typeKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            const QImage met = grid->grab(plek).toImage();
+            typeKey(Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != grid);
+            QVERIFY2(grid->grab(plek).toImage() != met, qPrintable(grid->objectName()));
+        }
+    }
+
     void aFertiliserIsOnceInABlendAndAFullBlendSaysSo()
     {
         for (int r = 1; r <= 20; ++r)
