@@ -466,13 +466,16 @@ void frmBedrijfGeg::Form_Resize()
 {
     if (isShownMinimized())
         return;
-    // Grower above the middle, the delivery address around it, the dealer
-    // below; the grower alone where the other two are hidden, which leaves
-    // no room above the middle for it on a low screen.
-    const bool three = !fraBedrijfGeg[1]->isHidden();
-    CenterControl(this, fraBedrijfGeg[0], 0, three ? -toTwips(fraBedrijfGeg[0]->height()) - 200 : -300);
+    // Grower above the middle, the delivery address around it, the dealer below.
+    QGroupBox* grower = fraBedrijfGeg[0];
+    CenterControl(this, grower, 0, -toTwips(grower->height()) - 200);
     CenterControl(this, fraBedrijfGeg[1], 0, -300);
     CenterControl(this, fraBedrijfGeg[2], 0, toTwips(fraBedrijfGeg[1]->height()) + 100);
+    // A low screen leaves no room above the middle for the grower's caption.
+    // Alone, the grower has the others' room below it and comes down only as
+    // far as its caption needs; with the others shown it would run into them.
+    if (fraBedrijfGeg[1]->isHidden() && grower->y() < 0)
+        grower->move(grower->x(), 0);
 }
 
 int frmBedrijfGeg::boxIndexOf(QObject* object) const

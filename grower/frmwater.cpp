@@ -195,12 +195,16 @@ void frmWater::BouwRooster()
         if (!cmdwater.contains(index)) {
             QToolButton* b = cmdwater.load(index, fraWater);
             b->setIcon(QIcon(Picture("DriehoekKnopje")));
-            b->setFocusPolicy(Qt::NoFocus);
+            // Reached by Tab, so that the keyboard alone opens the trace elements;
+            // a click leaves the keyboard in the box the user was typing in.
+            b->setFocusPolicy(Qt::TabFocus);
             connectAction(b, &QToolButton::clicked, this, [this, index] { cmdwater_Click(index); });
         }
         QToolButton* b = cmdwater[index];
         b->setGeometry(twips(left), twips(top), twips(300), twips(kBoxHeight));
         b->setProperty("Tag", "unload");
+        setTabOrder(m_lastTab, b);
+        m_lastTab = b;
         b->show();
         const QString text = GetLangStr(52100000);
         const int width = toTwips(fraWater->fontMetrics().horizontalAdvance(text) + 4);

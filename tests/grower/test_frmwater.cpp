@@ -508,6 +508,41 @@ private slots:
         QCOMPARE(settings.recordCount(), 0);
     }
 
+    void theTraceButtonsAreWorkedByKeys()
+    {
+        using TestSupport::typeKey;
+        frmWater* w = open();
+        fullAnalysis(w);
+        // Once round: each line's button comes after the line's boxes, the mix's after the last source's.
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start && w->isAncestorOf(start));
+        QStringList order;
+        for (int i = 0; i < 60; ++i) {
+            typeKey(Qt::Key_Tab);
+            if (QApplication::focusWidget() == start)
+                break;
+            order << QApplication::focusWidget()->objectName();
+        }
+        for (int line : {0, 1, 2}) {
+            const int at = order.indexOf("cmdwater_" + QString::number(line));
+            QVERIFY2(at > 0, qPrintable(order.join(' ')));
+            QCOMPARE(order[at - 1], "txtWater_" + QString::number(140 + line));
+        }
+        QCOMPARE(order[order.indexOf("cmdwater_3") - 1], QString("cmdwater_2"));
+
+        for (int i = 0; i < 60 && QApplication::focusWidget() != w->cmdwater[0]; ++i)
+            typeKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->cmdwater[0]);
+        QString opened;
+        onTraceDialog([&](frmWaterSpoor* d) { opened = d->windowTitle(); });
+        typeKey(Qt::Key_Return);
+        QCOMPARE(opened, GetLangStr(52100000) + " " + GetLangStr(50101000));
+        // The program's window is the active one again once the dialog has closed, as a window manager makes it.
+        m_program->main()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->main()));
+        QTRY_COMPARE(QApplication::focusWidget(), w->cmdwater[0]);
+    }
+
     void traceElementsRoundTrip_data()
     {
         QTest::addColumn<int>("unit");

@@ -298,6 +298,17 @@ private slots:
             if (frame->isVisible())
                 QVERIFY2(frame->mapTo(w, QPoint(0, 0)).y() >= 0, qPrintable(frame->title()));
         QVERIFY(ShowsEveryControl(w));
+        // Where the screen has the room, the grower frame alone stands where it stands above the other two.
+        if (!screenOfTheDesign())
+            return;
+        auto* grower = w->findChild<QGroupBox*>("fraBedrijfGeg_0");
+        auto* delivery = w->findChild<QGroupBox*>("fraBedrijfGeg_1");
+        QVERIFY(!delivery->isVisible());
+        const int alone = grower->y();
+        TestSupport::typeKey(Qt::Key_M, Qt::ControlModifier);
+        settle();
+        QVERIFY(delivery->isVisible());
+        QCOMPARE(grower->y(), alone);
     }
 
     void noStepScrollsOnTheScreenOfItsDesign()
