@@ -272,9 +272,12 @@ private slots:
         QWindow* programma = m_program->main()->windowHandle();
         for (int tab = 0; tab < 40 && QApplication::focusWidget() != w->cmdEbb[0]; ++tab)
             QTest::keyClick(programma, Qt::Key_Tab);
-        TestSupport::answerSearchByKeys("kalks");
-        QTest::keyClick(programma, Qt::Key_Return);
+        QString fout = TestSupport::answerSearchByKeys("kalks", [&] { QTest::keyClick(programma, Qt::Key_Return); });
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         QCOMPARE(rijen(w->grdEbb[0]), (QStringList{"Kalksalpeter|0.0|kg"}));
+        // Elsewhere the digits and Enter could press the button again, into a search nobody answers.
+        QVERIFY2(QApplication::focusWidget() == w->grdEbb[0],
+                 qPrintable("the keyboard is on " + TestSupport::keyboardPlace()));
         QTest::keyClick(programma, '5');
         QTest::keyClick(programma, Qt::Key_Return);
         QCOMPARE(rijen(w->grdEbb[0]), (QStringList{"Kalksalpeter|5.0|kg"}));
@@ -282,9 +285,12 @@ private slots:
         w->cmdControl[2]->setFocus(); // where the keyboard was does not count
         const QPoint knop = w->cmdEbb[0]->mapTo(m_program->main(), w->cmdEbb[0]->rect().center());
         QTest::mousePress(programma, Qt::LeftButton, {}, knop);
-        TestSupport::answerSearchByKeys("magn");
-        QTest::mouseRelease(programma, Qt::LeftButton, {}, knop);
+        fout =
+            TestSupport::answerSearchByKeys("magn", [&] { QTest::mouseRelease(programma, Qt::LeftButton, {}, knop); });
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
         QCOMPARE(w->grdEbb[0]->model()->rowCount(), 2);
+        QVERIFY2(QApplication::focusWidget() == w->grdEbb[0],
+                 qPrintable("the keyboard is on " + TestSupport::keyboardPlace()));
         QTest::keyClick(programma, '7');
         QTest::keyClick(programma, Qt::Key_Return);
         QCOMPARE(rijen(w->grdEbb[0]), (QStringList{"Kalksalpeter|5.0|kg", "Magnesiumnitraat|7.0|kg"}));

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -241,6 +242,25 @@ private slots:
         QFETCH(int, fileMode);
         QFETCH(int, folderMode);
         QFETCH(int, number);
+        // The folder is chosen with TMPDIR behind a folder closed to others,
+        // as in root's home, whatever TMPDIR this run has: a choice the user
+        // cannot reach fails on every machine, not only on such a one.
+        QTemporaryDir closedParent;
+        QVERIFY(closedParent.isValid());
+        const QString closedTemp = closedParent.filePath("tmp");
+        QVERIFY(QDir().mkdir(closedTemp));
+        for (const QString& f : {closedParent.path(), closedTemp})
+            QVERIFY(::chmod(QFile::encodeName(f).constData(), 0700) == 0);
+        const QByteArray runTemp = qgetenv("TMPDIR");
+        const bool runHadTemp = qEnvironmentVariableIsSet("TMPDIR");
+        const auto restoreTemp = qScopeGuard([&] {
+            if (runHadTemp)
+                qputenv("TMPDIR", runTemp);
+            else
+                qunsetenv("TMPDIR");
+        });
+        qputenv("TMPDIR", QFile::encodeName(closedTemp));
+        QCOMPARE(QDir::tempPath(), closedTemp);
         const QString reachable = folderOthersCanReach();
         QVERIFY2(!reachable.isEmpty(), "no temporary folder that a user without privileges may pass to");
         QTemporaryDir dir(reachable + "/zelvora-XXXXXX");

@@ -99,3 +99,26 @@ void TestSupport::typeText(const QString& text)
     for (const QChar c : text)
         QTest::keyClick(keyboard()->window()->windowHandle(), c.toLatin1());
 }
+
+QString TestSupport::keyboardPlace()
+{
+    auto name = [](const QObject* o) {
+        const QString type = o->metaObject()->className();
+        return o->objectName().isEmpty() ? type : type + " " + o->objectName();
+    };
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        const QWidget* active = QApplication::activeWindow();
+        return "nowhere, with " + (active ? name(active) : QString("no window")) + " active";
+    }
+    // The program's own classes name the step; Qt's frames and viewports around it say nothing.
+    QString place = name(focus);
+    for (const QWidget* w = focus->parentWidget(); w; w = w->parentWidget()) {
+        if (w->isWindow() || !QByteArray(w->metaObject()->className()).startsWith('Q')) {
+            place += " in " + name(w);
+            if (w->isWindow())
+                break;
+        }
+    }
+    return place;
+}

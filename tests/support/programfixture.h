@@ -52,5 +52,8 @@ namespace TestSupport {
 void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A text typed key by key where the keyboard is, which may move as it is typed.
 void typeText(const QString& text);
+// Where the keyboard is, for a failure to tell: the widget with the focus and
+// the step or window it lies in.
+QString keyboardPlace();
 
 } // namespace TestSupport

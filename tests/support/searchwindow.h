@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The search window as window tests meet it.
 namespace TestSupport {
@@ -21,9 +22,12 @@ struct SearchView {
 // cancelled. seen, when given, receives what the window showed.
 void answerSearch(const QString& text, int column = 1, SearchView* seen = nullptr);
 
-// Answers the next search window by keys, as the user does: once it is the
-// active window, the text is typed into it through the window key by key and
-// Enter chooses. A window left open is cancelled.
-void answerSearchByKeys(const QString& text);
+// Answers by keys, as the user does, the search window that open (an input
+// given as the user gives it) opens: once it is the active window, the text
+// is typed into it through the window key by key and Enter chooses. Returns
+// empty when so answered; otherwise, within seconds and with any window it
+// opened closed, what went wrong and where the keyboard was: no search window
+// opened, another modal window did, or the search window stayed open.
+QString answerSearchByKeys(const QString& text, const std::function<void()>& open);
 
 } // namespace TestSupport
