@@ -236,7 +236,11 @@ private:
         // leaves the view as it was.
         if (!m_opening || !m_sub->isVisible() || std::exchange(m_room, m_view->size()) == m_view->size())
             return;
-        ShowOpening(m_sub);
+        if (!std::exchange(m_shown, true))
+            ShowOpening(m_sub);
+        else if (QWidget* focus = QApplication::focusWidget();
+                 focus && m_window->isAncestorOf(focus) && !IsWizardButton(focus))
+            ShowInWorkArea(m_sub->mdiArea(), focus);
     }
 
     // At its designed size, where it was when it stands there whole, else in
@@ -257,6 +261,7 @@ private:
     bool m_pending = false;
     bool m_restored = false; // it has just been restored, and takes its designed size
     bool m_opening = true;   // until the user scrolls
+    bool m_shown = false;    // the view has been opened on the window
     QSize m_room;            // the area's room at the last fit on the screen
 };
 
@@ -288,7 +293,7 @@ protected:
                 if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                     reason == Qt::ShortcutFocusReason ||
                     (reason == Qt::OtherFocusReason && m_byKeyboard && !IsWizardButton(w)))
-                    ShowInWorkArea(m_area, w);
+                    ShowWithItsLines(m_area, w);
             }
             break;
         default:
@@ -360,21 +365,68 @@ void KeepEveryControlInReach(QMdiSubWindow* sub)
     new RoomKeeper(sub);
 }
 
-void ShowInWorkArea(QMdiArea* area, QWidget* control)
+namespace {
+
+// Scrolls the work area so that the place (in the control's parent) is in
+// sight, as far as the view allows: its start rather than its end where it
+// is longer than the view.
+void bringIn(QMdiArea* area, const QWidget* control, const QRect& place)
 {
-    QWidget* view = area->viewport();
-    if (!control || !control->isVisible() || !view->isAncestorOf(control))
-        return;
+    const QWidget* view = area->viewport();
     // With a little room around it, so that a box is seen whole, frame and all.
-    const QRect place = QRect(control->mapTo(view, QPoint(0, 0)), control->size()).marginsAdded(QMargins(4, 4, 4, 4));
-    const auto bringIn = [](QScrollBar* bar, int start, int end, int length) {
+    const QRect inView =
+        QRect(control->parentWidget()->mapTo(view, place.topLeft()), place.size()).marginsAdded(QMargins(4, 4, 4, 4));
+    const auto along = [](QScrollBar* bar, int start, int end, int length) {
         int by = std::max(0, end - length);
-        if (start - by < 0) // its start rather than its end, when it is longer than the view
+        if (start - by < 0)
             by = start;
         bar->setValue(bar->value() + by);
     };
-    bringIn(area->horizontalScrollBar(), place.left(), place.right() + 1, view->width());
-    bringIn(area->verticalScrollBar(), place.top(), place.bottom() + 1, view->height());
+    along(area->horizontalScrollBar(), inView.left(), inView.right() + 1, view->width());
+    along(area->verticalScrollBar(), inView.top(), inView.bottom() + 1, view->height());
+}
+
+bool inWorkArea(const QMdiArea* area, const QWidget* control)
+{
+    return area && control && control->isVisible() && control->parentWidget() &&
+           area->viewport()->isAncestorOf(control);
+}
+
+// The control and the lines that only show something and belong with it:
+// the labels on its own row, and those below it down to the next control of
+// its frame that takes the keyboard (in the control's parent).
+QRect withItsLines(const QWidget* control)
+{
+    const QWidget* frame = control->parentWidget();
+    const QRect own = control->geometry();
+    int end = frame->height();
+    for (const QObject* child : frame->children())
+        if (const auto* w = qobject_cast<const QWidget*>(child);
+            w && w != control && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && w->y() > own.bottom())
+            end = std::min(end, w->y());
+    QRect lines = own;
+    for (const QObject* child : frame->children())
+        if (const auto* label = qobject_cast<const QLabel*>(child);
+            label && label->isVisible() && label->y() < end && label->geometry().bottom() >= own.top())
+            lines |= label->geometry();
+    return lines;
+}
+
+} // namespace
+
+void ShowInWorkArea(QMdiArea* area, QWidget* control)
+{
+    if (inWorkArea(area, control))
+        bringIn(area, control, control->geometry());
+}
+
+void ShowWithItsLines(QMdiArea* area, QWidget* control)
+{
+    if (!inWorkArea(area, control))
+        return;
+    // The lines as far as the view allows, and the control itself whatever they need.
+    bringIn(area, control, withItsLines(control));
+    bringIn(area, control, control->geometry());
 }
 
 void ShowOpening(QMdiSubWindow* sub)

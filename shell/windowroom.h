@@ -36,6 +36,11 @@ void KeepEveryControlInReach(QMdiSubWindow* sub);
 // Scrolls the work area so that the control, when it is in it, is in sight.
 void ShowInWorkArea(QMdiArea* area, QWidget* control);
 
+// As ShowInWorkArea, and the lines that only show something and belong with
+// the control come along as far as the view allows: the labels on its row,
+// and those below it down to the next control that takes the keyboard.
+void ShowWithItsLines(QMdiArea* area, QWidget* control);
+
 // Scrolls the work area as a child window opens: its top-left corner in
 // sight, and from there only as far as the control that has the keyboard
 // needs; never for a button of the wizard's bar.
@@ -44,8 +49,8 @@ void ShowOpening(QMdiSubWindow* sub);
 // Whether the control is one of the wizard's buttons, in a step's bar fraControl.
 bool IsWizardButton(const QWidget* control);
 
-// From now on the work area follows the keyboard: it scrolls to a control
-// that the keyboard moves to (Tab, Shift+Tab, a mnemonic, a key that moves
+// From now on the work area follows the keyboard: it scrolls to a control,
+// and the lines that belong with it, that the keyboard moves to (Tab, Shift+Tab, a mnemonic, a key that moves
 // on), and never on a click, a scroll bar or the wheel, which would slide a
 // button away between its press and its release. Where the area scrolls only
 // across, the wheel moves that scroll bar. Deleting the object ends it.

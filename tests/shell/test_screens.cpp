@@ -15,6 +15,7 @@
 #include "zelvorageneral.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -213,9 +214,12 @@ private slots:
         QTRY_VERIFY(ec->hasFocus());
         if (screenOfTheDesign())
             QVERIFY(inSight(reuse));
-        QTest::keyClick(ec, Qt::Key_Tab);
+        TestSupport::typeKey(Qt::Key_Tab);
         QVERIFY(reuse->hasFocus());
         QVERIFY(inSight(reuse));
+        // The line below it, with the most that may be reused, comes along: it holds no box of its own.
+        for (const char* line : {"lblAdvies_1003", "lblAdvies_1023", "lblAdvies_1013"})
+            QVERIFY2(inSight(w->findChild<QLabel*>(line)), line);
     }
 
     void theBoxAStepOpensOnIsInSight()
