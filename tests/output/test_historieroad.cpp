@@ -441,6 +441,57 @@ private slots:
         QVERIFY(!isOpen("frmMailPrint"));
     }
 
+    // The area tells the step it is the active one again while the dealer's
+    // server keeps the order waiting, after the grower's delivery address was
+    // changed and stored meanwhile: the order is registered to the address
+    // its file went out to, which the next order's margin is checked against.
+    void orderIsRegisteredAsItWentOutWhenTheStepIsActivatedMeanwhile()
+    {
+        ScriptedSmtpServer server;
+        server.silent = true;
+        frmMailPrint* w = getypteBestelling(server, true);
+        QVERIFY(w);
+        frmMain* main = m_program->main();
+        QWidget* bedrijf = m_program->openFromMenu("mnu2", "frmBedrijfGeg");
+        QVERIFY(bedrijf);
+        QCOMPARE(show<frmMailPrint>("frmMailPrint"), w);
+        const QPoint knop = w->cmdMP[300]->mapTo(main, w->cmdMP[300]->rect().center());
+        QCOMPARE(main->childAt(knop), w->cmdMP[300]);
+
+        QTimer wachtend;
+        wachtend.setInterval(20);
+        connect(&wachtend, &QTimer::timeout, this, [&] {
+            if (server.connections == 0)
+                return;
+            wachtend.stop();
+            insertRow("ALG_Afleveradres", {{"Code_Afleveradres", 2},
+                                           {"AfleverAdres", "Voorkas"},
+                                           {"Adres", "Kasweg 5"},
+                                           {"Postcode", "2691 AB"},
+                                           {"Woonplaats", "Monster"},
+                                           {"Land", "NL"}});
+            TuinderGegevens t = BedrijfGegevens::Lees();
+            t.ID_ALG_Afleveradres = qint32(growerDb().lastInsertRowId());
+            BedrijfGegevens::Schrijf(t, BedrijfGegevens::LeesAfleveradres(t.ID_ALG_Afleveradres));
+            // As the area tells it when the user goes to another step and back.
+            emit main->mdiArea()->subWindowActivated(qobject_cast<QMdiSubWindow*>(bedrijf->parentWidget()));
+            emit main->mdiArea()->subWindowActivated(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+            server.greet();
+        });
+        wachtend.start();
+        MessageBox::clear();
+        QTest::mousePress(main->windowHandle(), Qt::LeftButton, {}, knop);
+        QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, {}, knop);
+
+        QCOMPARE(lastText(), GetLangStr(999000029));
+        QFile bestand(appState().AppPath + w->bestelling().Bestelnummer + ".zv1");
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QVERIFY(bestand.readAll().split('\n').value(5).startsWith("1;;Achterkas;;Kasweg 3;;"));
+        RecordSet hist = growerDb().openRecordset("SELECT ID_ALG_Afleveradres FROM BEST_Hist");
+        QCOMPARE(hist.recordCount(), 1);
+        QCOMPARE(hist.value(0).toInt(), 1);
+    }
+
     void bigBagCompositionCannotBeOrdered()
     {
         QVERIFY(TestSupport::chooseTomatoExample(TestSupport::tomatoChoice(), 100, 1));
