@@ -10,6 +10,8 @@
 #include "programfixture.h"
 #include "stepwindow.h"
 #include "stepwindows.h"
+#include "ui/dialogs.h"
+#include "ui/widgetdialogs.h"
 #include "windowroom.h"
 #include "wizard.h"
 #include "zelvorageneral.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -203,6 +206,69 @@ private slots:
         release(at);
         QCOMPARE(scrolled(), before);
         QVERIFY(far->hasFocus());
+    }
+
+    // Only a move of the keyboard scrolls the work area: a window that
+    // becomes active, and gives the keyboard back to the box it had, leaves
+    // the view where the user scrolled it. A press on another step's title
+    // bar makes that step active; a dialog closed by a click makes the
+    // program's window active again.
+    void anActivationDoesNotMoveTheWorkArea()
+    {
+        QWidget* advice = open("frmAdvies");
+        QMdiSubWindow* behind = frameOf(advice);
+        QMdiSubWindow* front = frameOf(open("frmTeelt"));
+        for (QMdiSubWindow* sub : {behind, front})
+            sub->showNormal();
+        settle();
+        // The crop step beside the advice, which stands in the area's corner.
+        behind->move(0, 0);
+        front->move(behind->geometry().right() + 1, 0);
+        settle();
+        area()->horizontalScrollBar()->setSliderPosition(0);
+        area()->verticalScrollBar()->setSliderPosition(0);
+        settle();
+        QVERIFY(front->isAncestorOf(QApplication::focusWidget()));
+        const QPoint title = behind->mapTo(main(), QPoint(behind->width() / 3, behind->contentsMargins().top() / 2));
+        QCOMPARE(main()->childAt(title), behind);
+        QPoint before = scrolled();
+        QTest::mouseMove(main()->windowHandle(), title);
+        QTest::mousePress(main()->windowHandle(), Qt::LeftButton, {}, title);
+        settle();
+        release(title);
+        QCOMPARE(area()->activeSubWindow(), behind);
+        QWidget* keyboard = QApplication::focusWidget();
+        QVERIFY(keyboard && advice->isAncestorOf(keyboard));
+        QCOMPARE(scrolled(), before);
+
+        // Scrolled away from the box with the keyboard, a message closed by a
+        // click on its button gives the keyboard back there.
+        area()->horizontalScrollBar()->setSliderPosition(area()->horizontalScrollBar()->maximum());
+        area()->verticalScrollBar()->setSliderPosition(area()->verticalScrollBar()->maximum());
+        settle();
+        before = scrolled();
+        installWidgetDialogs();
+        MessageBox::setScripted(false);
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QAbstractButton* ok = box->buttons().value(0);
+            const QPoint at = ok->mapTo(box, ok->rect().center());
+            if (QTest::qWaitForWindowActive(box)) {
+                QTest::mousePress(box->windowHandle(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, at);
+            }
+            if (box->isVisible())
+                box->reject();
+        });
+        MessageBox::show("Melding", MsgBox::OkOnly);
+        MessageBox::setScripted(true);
+        main()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main()));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), keyboard);
+        QCOMPARE(scrolled(), before);
     }
 
     void tabToAControlOutOfSightBringsItIntoView()
