@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
@@ -74,6 +75,76 @@ class TestScreens : public QObject {
             settle();
         }
         return inSight(control);
+    }
+
+    // What a control shows, in its own coordinates: a label its text, which
+    // its box may run on past.
+    static QRect shows(const QWidget* control)
+    {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (!label || label->frameShape() != QFrame::NoFrame || label->autoFillBackground())
+            return control->rect();
+        return label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true,
+                                            label->text()) &
+               label->rect();
+    }
+
+    // Scrolls as the user does until what the control shows is in sight, or,
+    // for one larger than the view, its start.
+    bool reach(const QWidget* control) const
+    {
+        const QRect view = area()->viewport()->rect();
+        const auto place = [&] { return shows(control).translated(control->mapTo(area()->viewport(), QPoint())); };
+        for (auto [bar, horizontal] :
+             {std::pair{area()->horizontalScrollBar(), true}, std::pair{area()->verticalScrollBar(), false}}) {
+            const QRect p = place();
+            const int start = horizontal ? p.left() : p.top();
+            const int end = horizontal ? p.right() + 1 : p.bottom() + 1;
+            const int length = horizontal ? view.width() : view.height();
+            bar->setSliderPosition(bar->value() +
+                                   (start < 0 || end - start > length ? start : std::max(0, end - length)));
+            settle();
+        }
+        const QRect p = place();
+        return view.contains(p) ||
+               ((p.width() >= view.width() || p.height() >= view.height()) && view.contains(p.topLeft()));
+    }
+
+    // A press through the main window on the middle of what shows of the
+    // control reaches it; it is let go beside the window, so that it does
+    // nothing more.
+    bool takesAPress(QWidget* control) const
+    {
+        const QRect shown =
+            shows(control).translated(control->mapTo(area()->viewport(), QPoint())) & area()->viewport()->rect();
+        const QPoint at = area()->viewport()->mapTo(main(), shown.center());
+        const QWidget* hit = main()->childAt(at);
+        if (hit != control && !control->isAncestorOf(hit))
+            return false;
+        int presses = 0;
+        const auto counter = [&](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::MouseButtonPress &&
+                (watched == control || control->isAncestorOf(qobject_cast<QWidget*>(watched))))
+                ++presses;
+        };
+        struct Watcher : QObject {
+            std::function<void(QObject*, QEvent*)> look;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                look(o, e);
+                return false;
+            }
+        } watcher;
+        watcher.look = counter;
+        qApp->installEventFilter(&watcher);
+        QTest::mousePress(main()->windowHandle(), Qt::LeftButton, {}, at);
+        qApp->removeEventFilter(&watcher);
+        // A list that opened on the press closes again.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QTest::mouseRelease(main()->windowHandle(), Qt::LeftButton, {}, QPoint(main()->width() - 1, 1));
+        settle();
+        return presses > 0;
     }
 
     static void settle()
@@ -187,6 +258,47 @@ private slots:
         press(control);
         release(at);
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // Every control of every step, not only the wizard's buttons, can be
+    // scrolled into view on any screen and takes a press through the window;
+    // what only shows something can be scrolled into view.
+    void everyControlIsReached_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : kSteps)
+            QTest::newRow(step) << QString(step);
+    }
+
+    void everyControlIsReached()
+    {
+        QFETCH(QString, step);
+        // On a computed advice, so that the steps after it show what they hold.
+        QVERIFY(TestSupport::chooseTomatoExample() && open("frmAdvies"));
+        QWidget* w = step == "frmAdvies" ? OpenStepWindow("frmAdvies") : open(qPrintable(step));
+        QVERIFY(w);
+        for (QTimer* timer : w->findChildren<QTimer*>(QRegularExpression("^tmr")))
+            QMetaObject::invokeMethod(timer, "timeout");
+        int reached = 0;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(control);
+            const bool takesPress = control->focusPolicy() & Qt::ClickFocus;
+            if (!control->isVisible() || !control->isEnabled() || IsWizardButton(control) ||
+                (!takesPress && !(label && !label->text().isEmpty())) || w->isAncestorOf(control->focusProxy()))
+                continue;
+            // Inside a control that takes the press itself (a grid's viewport).
+            if (!takesPress || control->parentWidget() == w ||
+                !(control->parentWidget()->focusPolicy() & Qt::ClickFocus)) {
+                const QString name =
+                    control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+                QVERIFY2(reach(control), qPrintable(name));
+                if (takesPress)
+                    QVERIFY2(takesAPress(control), qPrintable(name));
+                ++reached;
+            }
+        }
+        // The simple composition has nothing of its own.
+        QVERIFY(reached > 0 || step == "frmSamenstelSimpel");
     }
 
     void aPressDoesNotMoveTheWorkArea()
