@@ -8,6 +8,7 @@
 #include "windowhelpers.h"
 #include "zelvorageneral.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -160,8 +161,10 @@ bool frmWaterSpoor::Form_KeyPress(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter moves on to the next box; only the button confirms.
-        focusNextChild();
+        // Enter moves on to the next box; only the button confirms, also
+        // when Enter is pressed on it.
+        if (!PressOnEnter(QApplication::focusWidget(), event))
+            focusNextChild();
         return true;
     case Qt::Key_Escape:
         reject();

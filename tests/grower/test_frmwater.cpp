@@ -1,4 +1,5 @@
 // The water step and its trace-element dialog, driven as the user drives them.
+#include "desktopinput.h"
 #include "frmmain.h"
 #include "frmwater.h"
 #include "frmwaterspoor.h"
@@ -534,9 +535,18 @@ private slots:
             typeKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->cmdwater[0]);
         QString opened;
-        onTraceDialog([&](frmWaterSpoor* d) { opened = d->windowTitle(); });
+        bool confirmed = false;
+        onTraceDialog([&](frmWaterSpoor* d) {
+            opened = d->windowTitle();
+            // Enter on its button confirms it, as a click does.
+            for (int i = 0; i < 10 && QApplication::focusWidget() != d->cmdWaterSpoor; ++i)
+                TestSupport::typeKeyIn(d->windowHandle(), Qt::Key_Tab);
+            TestSupport::typeKeyIn(d->windowHandle(), Qt::Key_Return);
+            confirmed = !d->isVisible() && d->result() == QDialog::Accepted;
+        });
         typeKey(Qt::Key_Return);
         QCOMPARE(opened, GetLangStr(52100000) + " " + GetLangStr(50101000));
+        QVERIFY(confirmed);
         // The program's window is the active one again once the dialog has closed, as a window manager makes it.
         m_program->main()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_program->main()));
