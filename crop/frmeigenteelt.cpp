@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -561,7 +562,8 @@ bool frmEigenTeelt::eventFilter(QObject* watched, QEvent* event)
         const int index = vakIndex(watched);
         if (index >= 0 && event->type() == QEvent::FocusIn)
             SelectAllOnceFocused(txtTeelt[index]);
-        else if (index >= 0 && m_loaded && !m_activeren)
+        else if (index >= 0 && m_loaded && !m_activeren &&
+                 !LeavesForAVisit(txtTeelt[index], static_cast<QFocusEvent*>(event)))
             RunUserAction([&] { txtTeelt_LostFocus(index); });
     }
     return StepWindow::eventFilter(watched, event);

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -469,7 +470,7 @@ bool frmTeelt::eventFilter(QObject* watched, QEvent* event)
         const int box = maatVak(watched);
         if (box >= 0 && event->type() == QEvent::FocusIn)
             RunUserAction([&] { txtTeelt_GotFocus(box); });
-        else if (box >= 0)
+        else if (box >= 0 && !LeavesForAVisit(txtTeelt[box], static_cast<QFocusEvent*>(event)))
             RunUserAction([&] { txtTeelt_LostFocus(box); });
     }
     return StepWindow::eventFilter(watched, event);

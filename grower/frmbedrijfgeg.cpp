@@ -511,8 +511,10 @@ bool frmBedrijfGeg::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::FocusOut:
             if (box >= 0) {
-                HideSelection(txtBedrijfGeg[box], static_cast<QFocusEvent*>(event)->reason());
-                txtBedrijfGeg_LostFocus(box);
+                auto* focus = static_cast<QFocusEvent*>(event);
+                HideSelection(txtBedrijfGeg[box], focus->reason());
+                if (!LeavesForAVisit(txtBedrijfGeg[box], focus))
+                    txtBedrijfGeg_LostFocus(box);
             }
             break;
         default:

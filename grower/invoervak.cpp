@@ -104,8 +104,10 @@ bool InvoerVakFocus::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && !box->isReadOnly()) {
         SelectAllOnceFocused(box);
     } else if (event->type() == QEvent::FocusOut) {
-        HideSelection(box, static_cast<QFocusEvent*>(event)->reason());
-        RunUserAction([&] { m_lostFocus(box); });
+        auto* focus = static_cast<QFocusEvent*>(event);
+        HideSelection(box, focus->reason());
+        if (!LeavesForAVisit(box, focus))
+            RunUserAction([&] { m_lostFocus(box); });
     }
     return false;
 }

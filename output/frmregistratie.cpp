@@ -295,7 +295,8 @@ bool frmRegistratie::eventFilter(QObject* watched, QEvent* event)
     if (vak >= 0) {
         if (event->type() == QEvent::FocusIn) {
             RunUserAction([&] { txtRegistratie_GotFocus(vak); });
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut &&
+                   !LeavesForAVisit(txtRegistratie[vak], static_cast<QFocusEvent*>(event))) {
             RunUserAction([&] { txtRegistratie_LostFocus(vak); });
         } else if (event->type() == QEvent::KeyPress && vak == 1) {
             // Enter in the last day's box shows the period at once.

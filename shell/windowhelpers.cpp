@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -533,7 +534,7 @@ bool inWindowChangingState(const QWidget* w)
 // The keyboard leaves for somewhere it comes back from, or comes back from
 // there: another window, the menu, a popup, or the title bar of a window that
 // changes state.
-bool isVisit(const QLineEdit* box, Qt::FocusReason reason)
+bool isVisit(const QWidget* box, Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
            reason == Qt::MenuBarFocusReason || inWindowChangingState(box);
@@ -541,7 +542,7 @@ bool isVisit(const QLineEdit* box, Qt::FocusReason reason)
 
 // The frame of a child window of the work area, which the box is in: a press
 // on its title bar gives it the keyboard until the press is handled.
-bool isOwnFrame(const QWidget* w, const QLineEdit* box)
+bool isOwnFrame(const QWidget* w, const QWidget* box)
 {
     return qobject_cast<const QMdiSubWindow*>(w) && w->isAncestorOf(box);
 }
@@ -721,6 +722,12 @@ void SelectAllOnceFocused(QLineEdit* box)
         if (box->hasFocus() && !box->property(kReturnedProperty).toBool())
             box->selectAll();
     });
+}
+
+bool LeavesForAVisit(const QWidget* box, const QFocusEvent* event)
+{
+    return event->type() == QEvent::FocusOut &&
+           (isVisit(box, event->reason()) || isOwnFrame(QApplication::focusWidget(), box));
 }
 
 void KeepPlaceForReturn(QLineEdit* box)

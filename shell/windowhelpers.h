@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QFocusEvent;
 class QLineEdit;
 class QKeyEvent;
 class QTableView;
@@ -104,6 +105,12 @@ void SetLogoButtons(QWidget* window);
 // minimised and restored. Only a move to a box (Tab, Enter, a click, the
 // program) selects its text.
 void InstallSelectionFollowsFocus();
+
+// Whether the keyboard leaves the box for a visit it comes back from: the
+// box has not been left as the user moves on, and what a step does when a
+// box is left (reading, checking and showing its figure anew) waits until it
+// is.
+bool LeavesForAVisit(const QWidget* box, const QFocusEvent* event);
 
 // Keeps the box's cursor and selection for the keyboard's return, for code
 // that drops the selection as the keyboard leaves for a visit.

@@ -197,6 +197,23 @@ private slots:
         QCOMPARE(name->text(), QString("Piets"));
     }
 
+    // A visit is no leaving of the box: the step reads and shows its figure
+    // anew only once the user moves on from it.
+    void aVisitLeavesTheTypedFigureAsTyped()
+    {
+        QWidget* w = open("mnu4", "frmTeelt");
+        QVERIFY(w);
+        QLineEdit* volume = box(w, "txtTeelt_0");
+        QCOMPARE(QApplication::focusWidget(), volume);
+        TestSupport::typeText("1000");
+        switchToAnotherProgramAndBack();
+        TestSupport::typeKey(Qt::Key_F10);
+        TestSupport::typeKey(Qt::Key_Escape);
+        settle();
+        TestSupport::typeText("5");
+        QCOMPARE(volume->text(), QString("10005"));
+    }
+
     void aVisitToTheMenuKeepsTheTextOfTheBox()
     {
         QWidget* w = open("mnu2", "frmBedrijfGeg");
