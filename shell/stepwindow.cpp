@@ -48,9 +48,10 @@ StepWindow::StepWindow(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kin
             const bool becomesActive = sub->widget() == this && !m_active;
             m_active = sub->widget() == this;
             if (becomesActive) {
+                const bool opening = !std::exchange(m_opened, true);
                 ButtonsAfterContent();
                 Form_Activate();
-                TakeKeyboard();
+                TakeKeyboard(opening);
             }
         });
 }
@@ -85,13 +86,16 @@ void StepWindow::StartContent()
         ShowOpening(sub);
 }
 
-void StepWindow::TakeKeyboard()
+void StepWindow::TakeKeyboard(bool opening)
 {
     // The frame gives the keyboard to the step's first control whether that
     // control takes it or not: a step with no box to type in and its forward
     // button off is left without it, and no Esc reaches Stop. A control that
-    // the step or the user gave it keeps it.
-    if (QWidget* inStep = focusWidget(); inStep && inStep->isVisible() && inStep->isEnabled())
+    // the step or the user gave it keeps it. As the step opens, its frame has
+    // given it to the first control that showed, a wizard button where the
+    // step shows its content only as it is activated.
+    if (QWidget* inStep = focusWidget();
+        inStep && inStep->isVisible() && inStep->isEnabled() && !(opening && IsWizardButton(inStep)))
         return;
     if (QWidget* first = FirstControl(this))
         first->setFocus(Qt::OtherFocusReason);

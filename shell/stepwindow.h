@@ -63,7 +63,7 @@ protected:
 
 private:
     // Gives the keyboard to the step's first control when it has nowhere in the step to go.
-    void TakeKeyboard();
+    void TakeKeyboard(bool opening);
     // The wizard's buttons come after the step's own controls in the Tab order,
     // also after controls the step makes later.
     void ButtonsAfterContent();
@@ -71,5 +71,6 @@ private:
 
     Kind m_kind;
     bool m_active = false;       // the active step of the work area
+    bool m_opened = false;       // it has been the active step
     bool m_orderPending = false; // the Tab order is looked at again once the event loop runs
 };

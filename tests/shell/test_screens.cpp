@@ -424,8 +424,10 @@ private slots:
                                                  << "cmdMeststoffen_0";
         QTest::newRow("big bags") << "frmExtraBigBag"
                                   << "cmdEbb_0";
-        QTest::newRow("composition") << "frmSamenstel"
-                                     << "";
+        QTest::newRow("big bags, from the advice by keys") << "wizard"
+                                                           << "cmdEbb_0";
+        QTest::newRow("composition, which has none") << "frmSamenstel"
+                                                     << "";
     }
 
     void aStepStartsOnItsOwnFirstControl()
@@ -434,7 +436,20 @@ private slots:
         QFETCH(QString, first);
         if (step == "frmSamenstel")
             QVERIFY(TestSupport::chooseTomatoExample() && open("frmAdvies"));
-        QWidget* w = open(step == "micro" ? "frmMeststoffen" : qPrintable(step));
+        QWidget* w = nullptr;
+        if (step == "wizard") {
+            // Enter on the advice's forward button, with the big bags on.
+            QVERIFY(TestSupport::chooseTomatoExample(TestSupport::tomatoChoice(), 100, 1));
+            QWidget* advice = open("frmAdvies");
+            auto* forward = advice->findChild<QPushButton*>("cmdControl_0");
+            for (int i = 0; i < 40 && QApplication::focusWidget() != forward; ++i)
+                TestSupport::typeKey(Qt::Key_Tab);
+            TestSupport::typeKey(Qt::Key_Return);
+            settle();
+            w = OpenStepWindow("frmExtraBigBag");
+        } else {
+            w = open(step == "micro" ? "frmMeststoffen" : qPrintable(step));
+        }
         QVERIFY(w);
         if (step == "micro") {
             // The page turned by Enter on the forward button.
