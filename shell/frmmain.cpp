@@ -31,9 +31,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -122,6 +124,52 @@ QStringList WithAccessKeys(const QStringList& captions)
     return out;
 }
 
+// The desktop keeps a window's place, its size and its frame in pixels and
+// tells the program points, each rounded on its own: a length it tells in
+// points stands for any count of pixels from the fewest to the most.
+int fewestPixels(int points, qreal ratio)
+{
+    return int(std::ceil((points - 0.5) * ratio - 1e-6));
+}
+
+int mostPixels(int points, qreal ratio)
+{
+    return int(std::ceil((points + 0.5) * ratio)) - 1;
+}
+
+// What a length the program sets in points becomes on the desktop.
+int pixels(int points, qreal ratio)
+{
+    return qRound(points * ratio);
+}
+
+// One direction of a window, in points from the screen's corner.
+struct Span {
+    int start;
+    int length;
+};
+
+// Keeps the window and its frame, before and after it, within the room in
+// pixels, however the desktop rounded what it told: nothing when it already
+// fits. It moves the window back before it makes it smaller.
+std::optional<Span> fitSpan(Span room, Span inside, int before, int after, qreal ratio)
+{
+    const int first = mostPixels(room.start, ratio) + mostPixels(before, ratio);
+    const int end = fewestPixels(room.start, ratio) + fewestPixels(room.length, ratio) - mostPixels(after, ratio);
+    if (fewestPixels(inside.start, ratio) >= first &&
+        mostPixels(inside.start, ratio) + mostPixels(inside.length, ratio) <= end)
+        return std::nullopt;
+    int lowest = int(std::floor(first / ratio)) - 1;
+    while (pixels(lowest, ratio) < first)
+        ++lowest;
+    Span out{std::max(inside.start, lowest), inside.length};
+    while (out.start > lowest && pixels(out.start, ratio) + pixels(out.length, ratio) > end)
+        --out.start;
+    while (out.length > 1 && pixels(out.start, ratio) + pixels(out.length, ratio) > end)
+        --out.length;
+    return out;
+}
+
 frmMain::Starter& starter()
 {
     static frmMain::Starter s;
@@ -196,6 +244,12 @@ bool frmMain::event(QEvent* event)
     // the desktop gives it: it is once it has been restored to that size.
     if (event->type() == QEvent::WindowStateChange)
         m_fitWhenRestored = windowState() == Qt::WindowNoState;
+    // A desktop that draws a frame of its own for a window at its own size
+    // may do so after it has told the new size: fitted to the old frame, the
+    // window then runs past the screen by the difference.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowState() == Qt::WindowNoState &&
+        m_fittedFrame && windowHandle() && windowHandle()->frameMargins() != *m_fittedFrame)
+        QMetaObject::invokeMethod(this, &frmMain::keepOnScreen, Qt::QueuedConnection);
     if (event->type() == QEvent::WindowActivate && !m_activated)
         MDIForm_Activate();
     else if (event->type() == QEvent::Show && !m_activated)
@@ -338,16 +392,30 @@ void frmMain::layoutTools(int reserve)
 
 void frmMain::keepOnScreen()
 {
-    // The frame is known only once the window shows.
-    const QRect room = screen()->availableGeometry();
-    const QRect outer = frameGeometry();
-    if (room.contains(outer))
+    QWindow* window = windowHandle();
+    if (!window || !isVisible() || windowState() != Qt::WindowNoState)
         return;
-    const QSize frame = outer.size() - size();
-    resize(size().boundedTo(room.size() - frame));
-    const QSize now = size() + frame;
-    move(std::max(room.left(), std::min(outer.left(), room.right() + 1 - now.width())),
-         std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - now.height())));
+    // The frame is known only once the window shows, and the desktop may
+    // change it after: a new one is fitted again.
+    const QMargins frame = window->frameMargins();
+    m_fittedFrame = frame;
+    const QRect room = screen()->availableGeometry();
+    const QPoint corner = screen()->geometry().topLeft();
+    const QRect inside = geometry();
+    const qreal ratio = window->devicePixelRatio();
+    const Span across{inside.left() - corner.x(), inside.width()};
+    const Span down{inside.top() - corner.y(), inside.height()};
+    const std::optional<Span> fitAcross =
+        fitSpan({room.left() - corner.x(), room.width()}, across, frame.left(), frame.right(), ratio);
+    const std::optional<Span> fitDown =
+        fitSpan({room.top() - corner.y(), room.height()}, down, frame.top(), frame.bottom(), ratio);
+    if (!fitAcross && !fitDown)
+        return;
+    // Set even when it reads the same in points: the desktop then has the
+    // pixels counted on here, not ones that the rounding hid.
+    const Span h = fitAcross.value_or(across);
+    const Span v = fitDown.value_or(down);
+    setGeometry(corner.x() + h.start, corner.y() + v.start, h.length, v.length);
 }
 
 bool frmMain::inBand(const QWidget* w) const

@@ -5,8 +5,10 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QTcpSocket>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -88,4 +90,6 @@ private:
     bool m_fitWhenRestored = false; // restored, and not resized to its normal size yet
     int m_exclusiveWork = 0;        // nesting depth of the work that runs alone
     bool m_closeAfterWork = false;  // a close came while it ran
+    // The desktop's frame when the window was last kept on the screen.
+    std::optional<QMargins> m_fittedFrame;
 };
