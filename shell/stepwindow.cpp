@@ -123,7 +123,7 @@ bool StepWindow::isShownMinimized() const
 
 void StepWindow::showEvent(QShowEvent* event)
 {
-    // Before its frame gives the keyboard to the first control in the Tab order.
+    // Controls the step made while it was hidden come before the wizard's buttons.
     ButtonsAfterContent();
     QWidget::showEvent(event);
 }
