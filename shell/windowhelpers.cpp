@@ -526,7 +526,7 @@ constexpr const char* kStateChangingProperty = "zv_windowStateChanging";
 bool inWindowChangingState(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
-        if (w->property(kStateChangingProperty).toBool())
+        if (WindowStateChanging::inProgress(w))
             return true;
     return false;
 }
@@ -602,12 +602,10 @@ private:
         const bool visit = isVisit(box, event->reason());
         if (event->type() == QEvent::FocusOut) {
             box->setProperty(kReturnedProperty, QVariant());
-            // The widget that has the keyboard now.
-            const bool toOwnFrame = isOwnFrame(QApplication::focusWidget(), box);
-            // Code that drops the selection as the keyboard leaves kept it first.
-            if ((visit || toOwnFrame) && !box->property(kPlaceProperty).isValid())
-                keepPlace(box);
-            if (toOwnFrame && !visit) {
+            if (LeavesForAVisit(box, event))
+                KeepPlaceForReturn(box);
+            // The title bar of its own window gives the keyboard back as the program does.
+            if (!visit && isOwnFrame(QApplication::focusWidget(), box)) {
                 box->setProperty(kFrameVisitProperty, true);
                 m_frameVisit = box;
             }
@@ -736,15 +734,22 @@ void KeepPlaceForReturn(QLineEdit* box)
         keepPlace(box);
 }
 
-WindowStateChanging::WindowStateChanging(QWidget* window) : m_window(window)
+WindowStateChanging::WindowStateChanging(QWidget* window)
+    : m_window(window), m_outer(window->property(kStateChangingProperty).toBool())
 {
     m_window->setProperty(kStateChangingProperty, true);
 }
 
 WindowStateChanging::~WindowStateChanging()
 {
-    if (m_window)
+    // A change made within another leaves the outer one going on.
+    if (m_window && !m_outer)
         m_window->setProperty(kStateChangingProperty, QVariant());
+}
+
+bool WindowStateChanging::inProgress(const QWidget* window)
+{
+    return window->property(kStateChangingProperty).toBool();
 }
 
 Bezig::Bezig(qint32 mode)

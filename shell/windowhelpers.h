@@ -125,8 +125,12 @@ public:
     WindowStateChanging(const WindowStateChanging&) = delete;
     WindowStateChanging& operator=(const WindowStateChanging&) = delete;
 
+    // Whether the window's frame is changing state now.
+    static bool inProgress(const QWidget* window);
+
 private:
     QPointer<QWidget> m_window;
+    bool m_outer; // made while another change of the window went on
 };
 
 // Enter or the keypad's Enter, without Shift, Ctrl or Alt.

@@ -159,6 +159,15 @@ bool showsEveryControl(const QWidget* window, const QMargins& edge)
     return shows;
 }
 
+// Scrolls the work area to the control in the window that has the keyboard,
+// unless that is a wizard button: the program gives one the keyboard only
+// where the step has nothing else, and the view stays on its content.
+void showKeyboardIn(QMdiSubWindow* sub)
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus) && !IsWizardButton(focus))
+        ShowInWorkArea(sub->mdiArea(), focus);
+}
+
 class RoomKeeper : public QObject {
 public:
     explicit RoomKeeper(QMdiSubWindow* sub)
@@ -238,9 +247,8 @@ private:
             return;
         if (!std::exchange(m_shown, true))
             ShowOpening(m_sub);
-        else if (QWidget* focus = QApplication::focusWidget();
-                 focus && m_window->isAncestorOf(focus) && !IsWizardButton(focus))
-            ShowInWorkArea(m_sub->mdiArea(), focus);
+        else
+            showKeyboardIn(m_sub);
     }
 
     // At its designed size, where it was when it stands there whole, else in
@@ -435,12 +443,12 @@ void ShowOpening(QMdiSubWindow* sub)
     if (!area || !sub->isVisible())
         return;
     const QPoint corner = sub->mapTo(area->viewport(), QPoint(0, 0));
-    for (auto [bar, at] : {std::pair{area->horizontalScrollBar(), corner.x()}, {area->verticalScrollBar(), corner.y()}})
-        if (at < 0 ||
-            at >= (bar == area->horizontalScrollBar() ? area->viewport()->width() : area->viewport()->height()))
-            bar->setValue(bar->value() + at);
-    if (QWidget* focus = QApplication::focusWidget(); focus && sub->isAncestorOf(focus) && !IsWizardButton(focus))
-        ShowInWorkArea(area, focus);
+    const QSize view = area->viewport()->size();
+    if (corner.x() < 0 || corner.x() >= view.width())
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + corner.x());
+    if (corner.y() < 0 || corner.y() >= view.height())
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + corner.y());
+    showKeyboardIn(sub);
 }
 
 bool IsWizardButton(const QWidget* control)

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -53,20 +52,14 @@ protected:
     {
         if (event->type() != QEvent::WindowStateChange)
             return QMdiSubWindow::changeEvent(event);
-        const QScopedValueRollback<bool> changing(m_changingState, true);
-        const WindowStateChanging visit(this);
+        const WindowStateChanging changing(this);
         QMdiSubWindow::changeEvent(event);
     }
 
     bool focusNextPrevChild(bool next) override
     {
-        if (m_changingState)
-            return true;
-        return QMdiSubWindow::focusNextPrevChild(next);
+        return WindowStateChanging::inProgress(this) || QMdiSubWindow::focusNextPrevChild(next);
     }
-
-private:
-    bool m_changingState = false;
 };
 
 } // namespace
