@@ -63,24 +63,6 @@ class TestScreens : public QObject {
     bool inSight(const QWidget* control) const { return area()->viewport()->rect().contains(inView(control)); }
     QPoint scrolled() const { return {area()->horizontalScrollBar()->value(), area()->verticalScrollBar()->value()}; }
 
-    // Moves the work area's scroll bars as a user does until the control is
-    // in the view, as far as they go; whether it then is.
-    bool scrollsIntoView(const QWidget* control) const
-    {
-        const QSize view = area()->viewport()->size();
-        for (auto [bar, horizontal] :
-             {std::pair{area()->horizontalScrollBar(), true}, std::pair{area()->verticalScrollBar(), false}}) {
-            const QRect place = inView(control);
-            const int start = horizontal ? place.left() : place.top();
-            const int end = horizontal ? place.right() + 1 : place.bottom() + 1;
-            const int length = horizontal ? view.width() : view.height();
-            // As a drag of the slider moves it.
-            bar->setSliderPosition(bar->value() + (start < 0 ? start : std::max(0, end - length)));
-            settle();
-        }
-        return inSight(control);
-    }
-
     // What a control shows, in its own coordinates: a label its text, which
     // its box may run on past.
     static QRect shows(const QWidget* control)
@@ -93,23 +75,40 @@ class TestScreens : public QObject {
                label->rect();
     }
 
-    // Scrolls as the user does until what the control shows is in sight, or,
-    // for one larger than the view, its start.
-    bool reach(const QWidget* control) const
+    // Moves the work area's scroll bars as a user does until the part of the
+    // control (in its own coordinates) is in the view, as far as they go, or
+    // its start where it is longer than the view; where the part then is.
+    QRect scrollTo(const QWidget* control, const QRect& part) const
     {
-        const QRect view = area()->viewport()->rect();
-        const auto place = [&] { return shows(control).translated(control->mapTo(area()->viewport(), QPoint())); };
+        const QSize view = area()->viewport()->size();
+        const auto place = [&] { return part.translated(control->mapTo(area()->viewport(), QPoint())); };
         for (auto [bar, horizontal] :
              {std::pair{area()->horizontalScrollBar(), true}, std::pair{area()->verticalScrollBar(), false}}) {
             const QRect p = place();
             const int start = horizontal ? p.left() : p.top();
             const int end = horizontal ? p.right() + 1 : p.bottom() + 1;
             const int length = horizontal ? view.width() : view.height();
+            // As a drag of the slider moves it.
             bar->setSliderPosition(bar->value() +
                                    (start < 0 || end - start > length ? start : std::max(0, end - length)));
             settle();
         }
-        const QRect p = place();
+        return place();
+    }
+
+    // Whether the whole control can be scrolled into view.
+    bool scrollsIntoView(const QWidget* control) const
+    {
+        scrollTo(control, control->rect());
+        return inSight(control);
+    }
+
+    // Whether what the control shows can be scrolled into view, or, for one
+    // larger than the view, its start.
+    bool reach(const QWidget* control) const
+    {
+        const QRect view = area()->viewport()->rect();
+        const QRect p = scrollTo(control, shows(control));
         return view.contains(p) ||
                ((p.width() >= view.width() || p.height() >= view.height()) && view.contains(p.topLeft()));
     }
@@ -125,30 +124,37 @@ class TestScreens : public QObject {
         const QWidget* hit = main()->childAt(at);
         if (hit != control && !control->isAncestorOf(hit))
             return false;
-        int presses = 0;
-        const auto counter = [&](QObject* watched, QEvent* event) {
-            if (event->type() == QEvent::MouseButtonPress &&
-                (watched == control || control->isAncestorOf(qobject_cast<QWidget*>(watched))))
-                ++presses;
-        };
-        struct Watcher : QObject {
-            std::function<void(QObject*, QEvent*)> look;
-            bool eventFilter(QObject* o, QEvent* e) override
+        struct PressCounter : QObject {
+            const QWidget* control = nullptr;
+            int presses = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
             {
-                look(o, e);
+                auto* w = qobject_cast<QWidget*>(watched);
+                if (event->type() == QEvent::MouseButtonPress && w && (w == control || control->isAncestorOf(w)))
+                    ++presses;
                 return false;
             }
-        } watcher;
-        watcher.look = counter;
-        qApp->installEventFilter(&watcher);
+        } counter;
+        counter.control = control;
+        qApp->installEventFilter(&counter);
         QTest::mousePress(main()->windowHandle(), Qt::LeftButton, {}, at);
-        qApp->removeEventFilter(&watcher);
+        qApp->removeEventFilter(&counter);
         // A list that opened on the press closes again.
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         QTest::mouseRelease(main()->windowHandle(), Qt::LeftButton, {}, QPoint(main()->width() - 1, 1));
         settle();
-        return presses > 0;
+        return counter.presses > 0;
+    }
+
+    // Tab to the step's forward button and Enter on it, through the window.
+    static void forwardByKeys(QWidget* step)
+    {
+        auto* forward = step->findChild<QPushButton*>("cmdControl_0");
+        for (int i = 0; i < 40 && QApplication::focusWidget() != forward; ++i)
+            TestSupport::typeKey(Qt::Key_Tab);
+        TestSupport::typeKey(Qt::Key_Return);
+        settle();
     }
 
     static void settle()
@@ -464,24 +470,14 @@ private slots:
         if (step == "wizard") {
             // Enter on the advice's forward button, with the big bags on.
             QVERIFY(TestSupport::chooseTomatoExample(TestSupport::tomatoChoice(), 100, 1));
-            QWidget* advice = open("frmAdvies");
-            auto* forward = advice->findChild<QPushButton*>("cmdControl_0");
-            for (int i = 0; i < 40 && QApplication::focusWidget() != forward; ++i)
-                TestSupport::typeKey(Qt::Key_Tab);
-            TestSupport::typeKey(Qt::Key_Return);
-            settle();
+            forwardByKeys(open("frmAdvies"));
             w = OpenStepWindow("frmExtraBigBag");
         } else {
             w = open(step == "micro" ? "frmMeststoffen" : qPrintable(step));
         }
         QVERIFY(w);
         if (step == "micro") {
-            // The page turned by Enter on the forward button.
-            auto* forward = w->findChild<QPushButton*>("cmdControl_0");
-            for (int i = 0; i < 40 && QApplication::focusWidget() != forward; ++i)
-                TestSupport::typeKey(Qt::Key_Tab);
-            TestSupport::typeKey(Qt::Key_Return);
-            settle();
+            forwardByKeys(w); // turns the page
             QCOMPARE(appState().ElementType, qint16(1));
         }
         QWidget* keyboard = QApplication::focusWidget();
