@@ -6,6 +6,7 @@
 #include "general.h"
 #include "invoer.h"
 #include "invoervak.h"
+#include "keyboard.h"
 #include "ui/dialogs.h"
 #include "units.h"
 #include "windowhelpers.h"
@@ -116,8 +117,7 @@ QString waarde(float v, const QString& element)
 
 frmAdvies::frmAdvies(QWidget* parent) : StepWindow(parent)
 {
-    m_vakken =
-        new InvoerVakFocus(this, [this](QLineEdit* box) { txtAdvies_LostFocus(box->property("Index").toInt()); });
+    m_vakken = new InvoerVakken(this, [this](QLineEdit* box) { txtAdvies_LostFocus(box->property("Index").toInt()); });
     MaakVasteVelden();
     Form_Load();
 }
@@ -487,7 +487,7 @@ bool frmAdvies::LeesVak(int index)
     const InvoerFout fout = LeesInvoer(tekst, bereik, getal);
     if (fout != InvoerFout::Geen) {
         ToonWaarden(); // the previous value comes back
-        MessageBox::show(InvoerMelding(veld, fout, tekst, bereik), MsgBox::Exclamation);
+        RefuseFigure(box, InvoerMelding(veld, fout, tekst, bereik));
         return false;
     }
     *waarde = positie < 0 ? float(getal) : IonFromUnit(float(getal), ElementNaam(positie));
@@ -504,17 +504,6 @@ void frmAdvies::txtAdvies_LostFocus(int index)
     if (LeesVak(index))
         RecalcAdvies();
     changed() = false;
-}
-
-void frmAdvies::LeesGewijzigdeVakken()
-{
-    std::vector<int> gewijzigd;
-    txtAdvies.forEach([&](int index, QLineEdit* box) {
-        if (!box->isHidden() && box->isModified())
-            gewijzigd.push_back(index);
-    });
-    for (int index : gewijzigd)
-        txtAdvies_LostFocus(index);
 }
 
 void frmAdvies::chkAdvies_Click()
@@ -542,7 +531,6 @@ void frmAdvies::cmdAdvies_Click()
 
 void frmAdvies::cmdControl_Click(int index)
 {
-    LeesGewijzigdeVakken();
     if (index == 0 && Werkset() && !m_berekend) {
         MessageBox::show(GetLangStr(60900400), MsgBox::Exclamation);
         return;
@@ -566,7 +554,6 @@ void frmAdvies::Form_Activate()
 
 bool frmAdvies::queryUnload()
 {
-    LeesGewijzigdeVakken();
     return s_Save();
 }
 
@@ -575,8 +562,11 @@ void frmAdvies::showEvent(QShowEvent* event)
     StepWindow::showEvent(event);
     for (int i : {0, 1})
         SetArrayEnabled(fraAdvies[i]);
-    if (txtAdvies[1001]->isEnabled())
-        txtAdvies[1001]->setFocus();
+}
+
+QWidget* frmAdvies::FirstBox() const
+{
+    return txtAdvies.at(1001);
 }
 
 void frmAdvies::resizeEvent(QResizeEvent* event)

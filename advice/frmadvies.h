@@ -3,7 +3,7 @@
 #include "adviesberekening.h"
 #include "stepwindow.h"
 
-class InvoerVakFocus;
+class InvoerVakken;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +51,7 @@ protected:
     void Form_Activate() override;
     bool queryUnload() override;
     void showEvent(QShowEvent* event) override;
+    QWidget* FirstBox() const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,11 +71,10 @@ private:
     void ShowAdviesWarning(qint16 klasse);
     void txtAdvies_LostFocus(int index);
     bool LeesVak(int index);
-    void LeesGewijzigdeVakken();
     bool Werkset() const;
 
     bool m_berekend = false;
     bool m_opgeslagen = false; // the advice on screen is the one stored
     bool m_aanpassingZichtbaar = false;
-    InvoerVakFocus* m_vakken = nullptr; // the value boxes: numeric keys, selected on entry, read when left
+    InvoerVakken* m_vakken = nullptr; // the value boxes: numeric keys, selected on entry, read when left
 };

@@ -7,6 +7,7 @@
 #include "general.h"
 #include "generalui.h"
 #include "hovertimer.h"
+#include "keyboard.h"
 #include "mdlgenzoeken.h"
 #include "mdlzelvoraprint.h"
 #include "ui/dialogs.h"
@@ -72,12 +73,12 @@ public:
 };
 
 // The amount editor takes digits and the decimal separator only, as every number box does.
-class HoeveelheidDelegate : public QStyledItemDelegate {
+class HoeveelheidDelegate : public TypedCellDelegate {
 public:
-    HoeveelheidDelegate(QObject* parent) : QStyledItemDelegate(parent), m_toetsen(new KeyAsciiFilter(this, 1)) {}
+    HoeveelheidDelegate(QObject* parent) : TypedCellDelegate(parent), m_toetsen(new KeyAsciiFilter(this, 1)) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = TypedCellDelegate::createEditor(parent, option, index);
         if (auto* box = qobject_cast<QLineEdit*>(editor)) {
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             box->installEventFilter(m_toetsen);
@@ -89,7 +90,7 @@ public:
         // Only a text the user changed is written: the text shown is rounded.
         if (auto* box = qobject_cast<QLineEdit*>(editor); box && !box->isModified())
             return;
-        QStyledItemDelegate::setModelData(editor, model, index);
+        TypedCellDelegate::setModelData(editor, model, index);
     }
 
 private:
@@ -301,13 +302,11 @@ bool frmExtraBigBag::SchrijfCel(int mengsel, int rij, int kolom, const QVariant&
     float hoeveelheid = 0;
     const QString tekst = waarde.toString();
     if (const InvoerFout fout = LeesHoeveelheid(tekst, hoeveelheid); fout != InvoerFout::Geen) {
-        // Told once the editor has closed on the old value, so that the message does not commit it again.
         // Named by the column and the fertiliser of the row.
-        const QString veld = grdEbb[mengsel - 1]->model()->headerData(kHoeveelheid, Qt::Horizontal).toString() + " " +
+        QTableView* grid = grdEbb[mengsel - 1];
+        const QString veld = grid->model()->headerData(kHoeveelheid, Qt::Horizontal).toString() + " " +
                              Mengsels.Regel(mengsel, rij + 1).Naam;
-        const QString melding = InvoerMelding(veld, fout, tekst, kHoeveelheidBereik);
-        QTimer::singleShot(0, this,
-                           [melding] { RunUserAction([&] { MessageBox::show(melding, MsgBox::Exclamation); }); });
+        RefuseFigure(grid, grid->model()->index(rij, kolom), InvoerMelding(veld, fout, tekst, kHoeveelheidBereik));
         return false;
     }
     if (Mengsels.ZetHoeveelheid(mengsel, rij, hoeveelheid)) {

@@ -491,17 +491,12 @@ void frmSamenstel::resizeEvent(QResizeEvent* event)
     }
 }
 
-bool frmSamenstel::eventFilter(QObject* watched, QEvent* event)
+void frmSamenstel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (key->key() == Qt::Key_L && key->modifiers() == Qt::ControlModifier && w && (w == this || isAncestorOf(w))) {
-            RunUserAction([this] { Form_KeyPress(); });
-            return true;
-        }
-    }
-    return StepWindow::eventFilter(watched, event);
+    if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier)
+        RunUserAction([this] { Form_KeyPress(); });
+    else
+        StepWindow::keyPressEvent(event);
 }
 
 void frmSamenstel::Form_KeyPress()

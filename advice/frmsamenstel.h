@@ -55,7 +55,7 @@ protected:
     void cmdControl_Click(int index) override;
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();

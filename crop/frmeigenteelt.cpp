@@ -6,6 +6,7 @@
 #include "general.h"
 #include "generalui.h"
 #include "invoergetal.h"
+#include "keyboard.h"
 #include "mdlgenzoeken.h"
 #include "stdvoplossing.h"
 #include "ui/dialogs.h"
@@ -101,9 +102,13 @@ void frmEigenTeelt::buildControls()
 
     // Only numbers are typed, except in the name.
     auto* cijfers = new KeyAsciiFilter(this, 1);
-    txtTeelt.forEach([cijfers](int index, QLineEdit* box) {
+    txtTeelt.forEach([this, cijfers](int index, QLineEdit* box) {
         if (index != kNaam)
             box->installEventFilter(cijfers);
+        WatchBox(box, [this, index] {
+            if (m_loaded && !m_activeren)
+                txtTeelt_LostFocus(index);
+        });
     });
     // A changed name or code is a change as much as a changed element.
     for (int index = 1; index <= 15; ++index)
@@ -293,7 +298,7 @@ bool frmEigenTeelt::LeesVak(int index)
     float mmol = 0;
     if (!LeesElementWaarde(box->text(), elementVan(index), mmol)) {
         ToonVak(index);
-        MessageBox::show(VeldMelding(lblTeelt[index]->text(), GetLangStr(999000080)), MsgBox::Exclamation);
+        RefuseFigure(box, VeldMelding(lblTeelt[index]->text(), GetLangStr(999000080)));
         return false;
     }
     m_oplossing[positieVan(index)] = mmol;
@@ -459,9 +464,7 @@ bool frmEigenTeelt::SaveCrop()
         return false;
     qint16 code = 0;
     if (!LeesTeeltCode(txtTeelt[kCode]->text(), code)) {
-        MessageBox::show(GetLangStr(999000014).arg(kHoogsteEigenCode), MsgBox::OkOnly);
-        txtTeelt[kCode]->setFocus();
-        txtTeelt[kCode]->selectAll();
+        RefuseFigure(txtTeelt[kCode], GetLangStr(999000014).arg(kHoogsteEigenCode), MsgBox::OkOnly);
         return false;
     }
     // A stored crop saved under another code is a copy; the crop that was shown stays as it is.
@@ -511,8 +514,12 @@ void frmEigenTeelt::Form_Activate()
     // The child window passes the focus around while it becomes active: that is no leaving of a box.
     m_activeren = true;
     QTimer::singleShot(0, this, [this] { m_activeren = false; });
-    txtTeelt[kCode]->setFocus();
     CheckBalance();
+}
+
+QWidget* frmEigenTeelt::FirstBox() const
+{
+    return txtTeelt.at(kCode);
 }
 
 bool frmEigenTeelt::queryUnload()
@@ -544,27 +551,4 @@ void frmEigenTeelt::resizeEvent(QResizeEvent* event)
     };
     gewas->move(links(gewas), top);
     oplossing->move(links(oplossing), top + gewas->height() + twips(120));
-}
-
-int frmEigenTeelt::vakIndex(QObject* object) const
-{
-    int gevonden = -1;
-    txtTeelt.forEach([&](int index, QLineEdit* box) {
-        if (box == object)
-            gevonden = index;
-    });
-    return gevonden;
-}
-
-bool frmEigenTeelt::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const int index = vakIndex(watched);
-        if (index >= 0 && event->type() == QEvent::FocusIn)
-            SelectAllOnceFocused(txtTeelt[index]);
-        else if (index >= 0 && m_loaded && !m_activeren &&
-                 !LeavesForAVisit(txtTeelt[index], static_cast<QFocusEvent*>(event)))
-            RunUserAction([&] { txtTeelt_LostFocus(index); });
-    }
-    return StepWindow::eventFilter(watched, event);
 }

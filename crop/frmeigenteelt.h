@@ -42,7 +42,7 @@ protected:
     void Form_Activate() override;
     bool queryUnload() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* FirstBox() const override;
 
 private:
     void buildControls();
@@ -69,8 +69,6 @@ private:
     void DeleteCrop();
     void SearchCrop();
     bool SaveCrop();
-
-    int vakIndex(QObject* object) const;
 
     qint16 m_code = 0;
     ElementVector m_oplossing; // the solution on screen, in mmol per litre

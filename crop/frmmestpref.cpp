@@ -113,8 +113,12 @@ void frmMestPref::Form_Activate()
 {
     fraMestPref[0]->show();
     fraControl->show();
-    // The keyboard starts in the list, where Space ticks and unticks.
-    lstMestFref->setFocus();
+}
+
+QWidget* frmMestPref::FirstBox() const
+{
+    // The list, where Space ticks and unticks.
+    return lstMestFref;
 }
 
 bool frmMestPref::queryUnload()

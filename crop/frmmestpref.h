@@ -22,6 +22,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    QWidget* FirstBox() const override;
     bool queryUnload() override;
     void resizeEvent(QResizeEvent* event) override;
 

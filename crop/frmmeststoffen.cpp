@@ -432,16 +432,11 @@ void frmMeststoffen::plaatsFrame()
         fraMeststoffen->move(std::max(0, fraMeststoffen->x()), std::max(0, fraMeststoffen->y()));
 }
 
-bool frmMeststoffen::eventFilter(QObject* watched, QEvent* event)
+void frmMeststoffen::keyPressEvent(QKeyEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::KeyPress && widget && (widget == this || isAncestorOf(widget))) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_M && modifiers == Qt::ControlModifier) {
-            RunUserAction([this] { Form_KeyDown(); });
-            return true;
-        }
-    }
-    return StepWindow::eventFilter(watched, event);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_M && modifiers == Qt::ControlModifier)
+        RunUserAction([this] { Form_KeyDown(); });
+    else
+        StepWindow::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "general.h"
 #include "generalui.h"
 #include "invoergetal.h"
+#include "keyboard.h"
 #include "ui/dialogs.h"
 #include "windowhelpers.h"
 #include "zelvorageneral.h"
@@ -35,10 +36,11 @@ frmMeststofPercent::frmMeststofPercent(QWidget* parent) : QDialog(parent)
     txtMeststofPercent->setFixedWidth(twips(1200));
     txtMeststofPercent->setMaxLength(12);
     txtMeststofPercent->installEventFilter(new KeyAsciiFilter(txtMeststofPercent, 1));
-    txtMeststofPercent->installEventFilter(this);
+    WatchBox(txtMeststofPercent);
     cmdMeststofPercent = new QPushButton(this);
     cmdMeststofPercent->setObjectName("cmdMeststofPercent");
     cmdMeststofPercent->setDefault(true);
+    FollowKeyboardRules(this, {EnterKey::AsTheControlTakesIt});
     connectAction(cmdMeststofPercent, &QPushButton::clicked, this, [this] { cmdMeststofPercent_Click(); });
 
     auto* invoer = new QHBoxLayout;
@@ -92,19 +94,5 @@ void frmMeststofPercent::cmdMeststofPercent_Click()
     }
     // Letters or a share outside 0..100 would split the element wrongly; the typing stays to be corrected.
     // The dialog's one box is named by its title, the element's second source.
-    MessageBox::show(InvoerMelding(windowTitle(), fout, tekst, kPercentage), MsgBox::Exclamation);
-    txtMeststofPercent->setFocus();
-    txtMeststofPercent->selectAll();
-}
-
-void frmMeststofPercent::txtMeststofPercent_GotFocus()
-{
-    SelectAllOnceFocused(txtMeststofPercent);
-}
-
-bool frmMeststofPercent::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtMeststofPercent && event->type() == QEvent::FocusIn)
-        txtMeststofPercent_GotFocus();
-    return QDialog::eventFilter(watched, event);
+    RefuseFigure(txtMeststofPercent, InvoerMelding(windowTitle(), fout, tekst, kPercentage));
 }

@@ -27,12 +27,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void SetLangStrings();
     void cmdMeststofPercent_Click();
-    void txtMeststofPercent_GotFocus();
     qint32 tekstBasis() const { return 32100000 + 100 * ElementIndex; }
 };

@@ -4,6 +4,7 @@
 #include "general.h"
 #include "generalui.h"
 #include "invoergetal.h"
+#include "keyboard.h"
 #include "mdlgenzoeken.h"
 #include "stdvoplossing.h"
 #include "ui/dialogs.h"
@@ -87,6 +88,8 @@ void frmTeelt::buildControls()
     auto* cijfers = new KeyAsciiFilter(this, 1);
     txtTeelt[0]->installEventFilter(cijfers);
     txtTeelt[1]->installEventFilter(cijfers);
+    for (const Maat& m : kMaten)
+        WatchBox(txtTeelt[m.box], [this, box = m.box] { txtTeelt_LostFocus(box); });
     grid->setRowMinimumHeight(row++, 12);
 
     // Each list is a drop-down button beside the box that shows its choice.
@@ -203,6 +206,8 @@ void frmTeelt::LeesInstelling()
     else if (MixoraMest == 0)
         txtTeelt[1]->setText(FormatNumber(t.Concentratie, 0));
     txtTeelt[8]->setText(FormatNumber(t.Mixorabak, 0));
+    for (const Maat& m : kMaten)
+        m_inGebruik[m.box] = txtTeelt[m.box]->text();
 
     // Known before the own-crop lock runs, so that showing the setting as
     // stored does not count as a change and keeps the adjustment vector.
@@ -340,11 +345,6 @@ void frmTeelt::EigenTeeltSlot()
     cboTeelt_Click(4);
 }
 
-void frmTeelt::txtTeelt_GotFocus(int index)
-{
-    SelectAllOnceFocused(txtTeelt[index]);
-}
-
 InvoerBereik frmTeelt::MaatBereik(int box) const
 {
     // A tank of 0 litres, or a bag of 0 kg, leaves every amount 0: the recipe would be empty.
@@ -354,11 +354,20 @@ InvoerBereik frmTeelt::MaatBereik(int box) const
 
 void frmTeelt::txtTeelt_LostFocus(int index)
 {
-    // A text the size cannot take stays as typed, for the save to point out.
     QLineEdit* box = txtTeelt[index];
-    double getal = 0;
-    if (LeesInvoer(box->text(), MaatBereik(index), getal) == InvoerFout::Geen)
-        box->setText(FormatNumber(getal, 0));
+    // Only a text the user typed is read: the one shown is in force.
+    if (!box->isModified())
+        return;
+    qint16 waarde = 0;
+    QString melding;
+    if (!LeesMaat(index, waarde, melding)) {
+        // The size in force comes back.
+        box->setText(m_inGebruik.value(index));
+        RefuseFigure(box, melding);
+        return;
+    }
+    box->setText(FormatNumber(waarde, 0));
+    m_inGebruik[index] = box->text();
 }
 
 bool frmTeelt::LeesMaat(int box, qint16& waarde, QString& melding)
@@ -392,9 +401,7 @@ bool frmTeelt::s_Save()
             continue;
         // Forward needs every size; back keeps the stored one and goes where it was asked.
         if (!m_terug) {
-            MessageBox::show(melding, MsgBox::Exclamation);
-            txtTeelt[box]->setFocus();
-            txtTeelt[box]->selectAll();
+            RefuseFigure(txtTeelt[box], melding);
             return false;
         }
         geweigerd << melding;
@@ -437,8 +444,11 @@ void frmTeelt::Form_Activate()
     SetArrayEnabled(fraTeelt);
     if (!m_loaded)
         fraTeelt->setEnabled(false);
-    if (txtTeelt[0]->isEnabled())
-        txtTeelt[0]->setFocus();
+}
+
+QWidget* frmTeelt::FirstBox() const
+{
+    return txtTeelt.at(0);
 }
 
 bool frmTeelt::queryUnload()
@@ -454,24 +464,4 @@ void frmTeelt::resizeEvent(QResizeEvent* event)
     if (isShownMinimized())
         return;
     CenterControl(this, fraTeelt, 0, 0);
-}
-
-int frmTeelt::maatVak(QObject* object) const
-{
-    for (const Maat& m : kMaten)
-        if (txtTeelt.contains(m.box) && txtTeelt.at(m.box) == object)
-            return m.box;
-    return -1;
-}
-
-bool frmTeelt::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const int box = maatVak(watched);
-        if (box >= 0 && event->type() == QEvent::FocusIn)
-            RunUserAction([&] { txtTeelt_GotFocus(box); });
-        else if (box >= 0 && !LeavesForAVisit(txtTeelt[box], static_cast<QFocusEvent*>(event)))
-            RunUserAction([&] { txtTeelt_LostFocus(box); });
-    }
-    return StepWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 #include "stepwindow.h"
 #include "teeltinstellingen.h"
 
+#include <QHash>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,7 +45,7 @@ protected:
     void Form_Activate() override;
     bool queryUnload() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* FirstBox() const override;
 
 private:
     void buildControls();
@@ -55,16 +57,15 @@ private:
     void cboTeelt_Click(int index);
     void KiesTeelt();
     void EigenTeeltSlot();
-    void txtTeelt_GotFocus(int index);
     void txtTeelt_LostFocus(int index);
     // What a size box takes.
     InvoerBereik MaatBereik(int box) const;
     // The size in the box; false with the message that refuses it.
     bool LeesMaat(int box, qint16& waarde, QString& melding);
-    int maatVak(QObject* object) const;
 
     // The row as read: what the window does not set is written back as it was.
     TeeltInstelling m_instelling;
     bool m_loaded = false;
-    bool m_terug = false; // saving for back: a size that cannot be stored stays as stored
+    QHash<int, QString> m_inGebruik; // per size box the text of the size in force
+    bool m_terug = false;            // saving for back: a size that cannot be stored stays as stored
 };

@@ -4,6 +4,7 @@
 #include "general.h"
 #include "generalui.h"
 #include "invoervak.h"
+#include "keyboard.h"
 #include "laden.h"
 #include "programsettings.h"
 #include "ui/dialogs.h"
@@ -104,6 +105,10 @@ void frmBedrijfGeg::buildControls()
 
     txtBedrijfGeg.forEach([this](int index, QLineEdit* box) {
         connectAction(box, &QLineEdit::textChanged, this, [this, index] { txtBedrijfGeg_Change(index); });
+        // The address's name and the two remarks keep the caret where the click puts it.
+        const bool caret = index == 20 || index == 26 || index == 30;
+        WatchBox(
+            box, [this, index] { txtBedrijfGeg_LostFocus(index); }, caret ? Arrival::KeepsCaret : Arrival::SelectsAll);
     });
     cboBedrijfGeg.forEach([this](int index, QComboBox* list) {
         connectAction(list, &QComboBox::currentIndexChanged, this, [this, index] { cboBedrijfGeg_Click(index); });
@@ -182,7 +187,11 @@ void frmBedrijfGeg::Form_Activate()
     fraBedrijfGeg[1]->show();
     showProductLineFrames(ProgramSettings::mixoraWaardig());
     fraControl->show();
-    txtBedrijfGeg[0]->setFocus();
+}
+
+QWidget* frmBedrijfGeg::FirstBox() const
+{
+    return txtBedrijfGeg.at(0);
 }
 
 void frmBedrijfGeg::Form_KeyDown()
@@ -333,13 +342,6 @@ void frmBedrijfGeg::txtBedrijfGeg_Change(int index)
         txtBedrijfGeg[index]->setPalette(QPalette());
 }
 
-void frmBedrijfGeg::txtBedrijfGeg_GotFocus(int index)
-{
-    if (index == 20 || index == 26 || index == 30)
-        return;
-    SelectAllOnceFocused(txtBedrijfGeg[index]);
-}
-
 void frmBedrijfGeg::txtBedrijfGeg_LostFocus(int index)
 {
     if (index != 20)
@@ -352,7 +354,12 @@ void frmBedrijfGeg::txtBedrijfGeg_LostFocus(int index)
 void frmBedrijfGeg::markBox(int index)
 {
     QLineEdit* box = txtBedrijfGeg[index];
-    box->setFocus();
+    // A box that takes no typing is filled from its list: the keyboard goes there.
+    const int list = listOfBox(index);
+    if (box->isReadOnly() && list >= 0)
+        cboBedrijfGeg[list]->setFocus();
+    else
+        box->setFocus();
     QPalette yellow = box->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 0));
     box->setPalette(yellow);
@@ -478,51 +485,11 @@ void frmBedrijfGeg::Form_Resize()
         grower->move(grower->x(), 0);
 }
 
-int frmBedrijfGeg::boxIndexOf(QObject* object) const
+void frmBedrijfGeg::keyPressEvent(QKeyEvent* event)
 {
-    int found = -1;
-    txtBedrijfGeg.forEach([&](int index, QLineEdit* box) {
-        if (box == object)
-            found = index;
-    });
-    return found;
-}
-
-bool frmBedrijfGeg::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget)))
-        return StepWindow::eventFilter(watched, event);
-    const int box = boxIndexOf(watched);
-    try {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-            if (key->key() == Qt::Key_M && modifiers == Qt::ControlModifier) {
-                Form_KeyDown();
-                return true;
-            }
-            break;
-        }
-        case QEvent::FocusIn:
-            if (box >= 0)
-                txtBedrijfGeg_GotFocus(box);
-            break;
-        case QEvent::FocusOut:
-            if (box >= 0) {
-                auto* focus = static_cast<QFocusEvent*>(event);
-                HideSelection(txtBedrijfGeg[box], focus->reason());
-                if (!LeavesForAVisit(txtBedrijfGeg[box], focus))
-                    txtBedrijfGeg_LostFocus(box);
-            }
-            break;
-        default:
-            break;
-        }
-    } catch (const AppError& e) {
-        qint16 marker = 0;
-        ErrorHandler(marker, e);
-    }
-    return StepWindow::eventFilter(watched, event);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_M && modifiers == Qt::ControlModifier)
+        RunUserAction([this] { Form_KeyDown(); });
+    else
+        StepWindow::keyPressEvent(event);
 }

@@ -29,7 +29,8 @@ protected:
     void cmdControl_Click(int index) override;
     bool queryUnload() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QWidget* FirstBox() const override;
 
 private:
     void buildControls();
@@ -41,7 +42,6 @@ private:
     void Form_KeyDown();
     void cboBedrijfGeg_Click(int index);
     void txtBedrijfGeg_Change(int index);
-    void txtBedrijfGeg_GotFocus(int index);
     void txtBedrijfGeg_LostFocus(int index);
 
     void SetLangStrings();
@@ -61,7 +61,6 @@ private:
     void showProductLineFrames(bool on);
     // Places the frames by the window's size and the frames that show.
     void Form_Resize();
-    int boxIndexOf(QObject* object) const;
 
     bool m_adresChanged = false;
     qint32 m_ID_ALG_Afleveradres = 0;

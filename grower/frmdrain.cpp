@@ -3,6 +3,7 @@
 #include "drainanalyse.h"
 #include "elementen.h"
 #include "invoervak.h"
+#include "keyboard.h"
 #include "laden.h"
 #include "ui/dialogs.h"
 #include "units.h"
@@ -72,7 +73,7 @@ frmDrain::frmDrain(QWidget* parent) : StepWindow(parent)
     fraDrain = new QFrame(this);
     fraDrain->setObjectName("fraDrain");
     fraDrain->resize(twips(12000), twips(4200));
-    m_boxes = new InvoerVakFocus(this, [this](QLineEdit* box) { txtDrain_LostFocus(box->property("Index").toInt()); });
+    m_boxes = new InvoerVakken(this, [this](QLineEdit* box) { txtDrain_LostFocus(box->property("Index").toInt()); });
 
     auto* warning = lblDrain.add(1, new QLabel(fraDrain));
     warning->setGeometry(twips(120), twips(kRowTop + 3 * kRowStep - 300), twips(11000), twips(2 * kLabelHeight));
@@ -202,7 +203,7 @@ bool frmDrain::LeesVeld(int index)
     if (fout != InvoerFout::Geen) {
         ToonVeld(index);
         // Named as the caption above the box names it.
-        MessageBox::show(InvoerMelding(lblDrain[index + 8]->text(), fout, text, bereik), MsgBox::Exclamation);
+        RefuseFigure(txtDrain[index], InvoerMelding(lblDrain[index + 8]->text(), fout, text, bereik));
         return false;
     }
     *value = name.isEmpty() ? float(typed) : IonFromUnit(float(typed), name);
@@ -240,14 +241,6 @@ void frmDrain::txtDrain_LostFocus(int index)
         ToonWaarschuwing(index);
 }
 
-void frmDrain::LeesGewijzigdeVelden()
-{
-    txtDrain.forEach([this](int index, QLineEdit* box) {
-        if (!box->isHidden() && box->isModified())
-            txtDrain_LostFocus(index);
-    });
-}
-
 void frmDrain::LeesDrain()
 {
     if (DrainAnalyse::Lees(appState().DrainAnalyse))
@@ -279,7 +272,6 @@ bool frmDrain::SchrijfDrain()
 
 void frmDrain::cmdControl_Click(int index)
 {
-    LeesGewijzigdeVelden();
     const ElementVector& v = appState().DrainAnalyse.Elementen;
     if (index == 1) {
         if (!IsDrainBalansOK(v)) {
@@ -296,7 +288,6 @@ void frmDrain::cmdControl_Click(int index)
 
 bool frmDrain::queryUnload()
 {
-    LeesGewijzigdeVelden();
     // Closing keeps what was entered: it is saved without asking.
     return !changed() || s_Save();
 }
@@ -305,8 +296,11 @@ void frmDrain::showEvent(QShowEvent* event)
 {
     StepWindow::showEvent(event);
     SetArrayEnabled(fraDrain);
-    if (txtDrain.contains(40) && txtDrain[40]->isEnabled())
-        txtDrain[40]->setFocus();
+}
+
+QWidget* frmDrain::FirstBox() const
+{
+    return txtDrain.contains(40) ? txtDrain.at(40) : nullptr;
 }
 
 void frmDrain::resizeEvent(QResizeEvent* event)

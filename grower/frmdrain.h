@@ -2,7 +2,7 @@
 
 #include "stepwindow.h"
 
-class InvoerVakFocus;
+class InvoerVakken;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +30,7 @@ protected:
     void cmdControl_Click(int index) override;
     bool queryUnload() override;
     void showEvent(QShowEvent* event) override;
+    QWidget* FirstBox() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -43,9 +44,8 @@ private:
     bool LeesVeld(int index);
     void ToonWaarschuwing(int index);
     void txtDrain_LostFocus(int index);
-    void LeesGewijzigdeVelden();
 
     QString m_hco3Warning;
     QString m_balanceWarning;
-    InvoerVakFocus* m_boxes = nullptr;
+    InvoerVakken* m_boxes = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "frmwaterspoor.h"
 #include "general.h"
 #include "invoervak.h"
+#include "keyboard.h"
 #include "laden.h"
 #include "mdlzelvoracalc.h"
 #include "ui/dialogs.h"
@@ -58,7 +59,7 @@ frmWater::frmWater(QWidget* parent) : StepWindow(parent)
     fraWater = new QFrame(this);
     fraWater->setObjectName("fraWater");
     fraWater->resize(twips(12800), twips(5000));
-    m_boxes = new InvoerVakFocus(this, [this](QLineEdit* box) { txtWater_LostFocus(box->property("Index").toInt()); });
+    m_boxes = new InvoerVakken(this, [this](QLineEdit* box) { txtWater_LostFocus(box->property("Index").toInt()); });
 
     lblWater.add(0, new QLabel(fraWater))->setGeometry(twips(120), twips(240), twips(2000), twips(kLabelHeight));
     cboWater = new QComboBox(fraWater);
@@ -334,7 +335,7 @@ bool frmWater::LeesVeld(int index)
         ToonVeld(index);
         // Named by its line and the caption over its column (the share by its "%").
         const QString veld = Caption(lblWater[10 + w]) + " " + Caption(f == 2 ? lblWater[30 + w] : lblVeld[100 + f]);
-        MessageBox::show(InvoerMelding(veld, fout, text, bereik), MsgBox::Exclamation);
+        RefuseFigure(txtWater[index], InvoerMelding(veld, fout, text, bereik));
         return false;
     }
     if (f == 2)
@@ -374,14 +375,6 @@ void frmWater::txtWater_LostFocus(int index)
     box->setModified(false);
     if (LeesVeld(index))
         Herbereken(index);
-}
-
-void frmWater::LeesGewijzigdeVelden()
-{
-    txtWater.forEach([this](int index, QLineEdit* box) {
-        if (!box->isHidden() && box->isModified())
-            txtWater_LostFocus(index);
-    });
 }
 
 void frmWater::BerekenMengwater()
@@ -468,7 +461,7 @@ bool frmWater::MagVerlaten()
 
 void frmWater::cmdwater_Click(int index)
 {
-    LeesGewijzigdeVelden();
+    TakeTypedFigure(this);
     const bool mix = index == 3;
     WaterRecord& record = WaterAnalyses[mix ? 0 : index + 1];
     const QStringList& names = WaterElementNamen();
@@ -492,7 +485,6 @@ void frmWater::cmdwater_Click(int index)
 
 void frmWater::cmdControl_Click(int index)
 {
-    LeesGewijzigdeVelden();
     if (index == 0 || index == 2) {
         if (!MagVerlaten())
             return;
@@ -508,7 +500,6 @@ void frmWater::cmdControl_Click(int index)
 
 bool frmWater::queryUnload()
 {
-    LeesGewijzigdeVelden();
     if (ControleerPercentage()) {
         // No keeps the window open with its changes still to be saved.
         if (MessageBox::show(GetLangStr(999000009), MsgBox::YesNo) == MsgBox::No)
@@ -529,8 +520,11 @@ void frmWater::showEvent(QShowEvent* event)
         txtWater.forEach([](int, QLineEdit* box) { box->setEnabled(false); });
         cboWater->setEnabled(false);
     }
-    if (txtWater.contains(20) && txtWater[20]->isEnabled())
-        txtWater[20]->setFocus();
+}
+
+QWidget* frmWater::FirstBox() const
+{
+    return txtWater.contains(20) ? txtWater.at(20) : nullptr;
 }
 
 void frmWater::resizeEvent(QResizeEvent* event)

@@ -3,7 +3,7 @@
 #include "stepwindow.h"
 #include "watermix.h"
 
-class InvoerVakFocus;
+class InvoerVakken;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +40,7 @@ protected:
     bool queryUnload() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    QWidget* FirstBox() const override;
 
 private:
     void Form_Load();
@@ -64,7 +65,6 @@ private:
     bool LeesVeld(int index);
     void ResetBereken();
     void ToonAlleVelden();
-    void LeesGewijzigdeVelden();
     void txtWater_LostFocus(int index);
 
     // The mix, colours and checks of the sources.
@@ -76,6 +76,6 @@ private:
     bool MagVerlaten();
 
     bool m_loaded = false; // the rows could be read; without them nothing is stored
-    InvoerVakFocus* m_boxes = nullptr;
+    InvoerVakken* m_boxes = nullptr;
     QWidget* m_lastTab = nullptr; // the tab order follows the order in which the grid is built
 };

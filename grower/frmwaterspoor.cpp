@@ -2,6 +2,7 @@
 
 #include "elementen.h"
 #include "invoervak.h"
+#include "keyboard.h"
 #include "ui/dialogs.h"
 #include "units.h"
 #include "watermix.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +35,7 @@ frmWaterSpoor::frmWaterSpoor(QWidget* parent) : QDialog(parent)
     for (int positie : Elementen::Spoor)
         bereiken << BreedsteElementBereik(positie);
     const int boxWidth = InvoerBreedte(fraWaterSpoor, bereiken, twips(1200));
-    auto* boxes = new InvoerVakFocus(this, [this](QLineEdit* box) {
+    auto* boxes = new InvoerVakken(this, [this](QLineEdit* box) {
         // Leaving the dialog takes the focus from its box; that is no edit to check.
         if (!m_closing)
             txtWaterSpoor_LostFocus(box->property("Index").toInt());
@@ -47,16 +47,16 @@ frmWaterSpoor::frmWaterSpoor(QWidget* parent) : QDialog(parent)
         box->setFixedWidth(boxWidth);
         box->setProperty("Index", i);
         boxes->watch(box);
-        // Installed last, so the dialog sees a key before the box and its key filter do.
-        box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, &frmWaterSpoor::edited);
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
     }
     cmdWaterSpoor = new QPushButton(this);
     cmdWaterSpoor->setObjectName("cmdWaterSpoor");
-    // Enter moves on to the next box; only the button itself confirms.
+    // Enter moves on to the next box; only the button itself confirms, also
+    // when Enter is pressed on it.
     cmdWaterSpoor->setAutoDefault(false);
+    FollowKeyboardRules(this, {EnterKey::MovesOn});
     connectAction(cmdWaterSpoor, &QPushButton::clicked, this, [this] { cmdWaterSpoor_Click(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraWaterSpoor);
@@ -123,10 +123,7 @@ void frmWaterSpoor::ZetAlleenLezen(bool flag)
 
 void frmWaterSpoor::cmdWaterSpoor_Click()
 {
-    // A box still in focus has not had its leaving handled.
-    for (int i = 0; i < 6; ++i)
-        if (txtWaterSpoor[i]->isModified())
-            txtWaterSpoor_LostFocus(i);
+    TakeTypedFigure(this);
     LeesVelden();
     accept();
 }
@@ -142,7 +139,7 @@ void frmWaterSpoor::txtWaterSpoor_LostFocus(int index)
     const InvoerFout fout = LeesInvoer(text, bereik, value);
     if (fout != InvoerFout::Geen) {
         box->setText(m_shown[index]);
-        MessageBox::show(InvoerMelding(lblWaterSpoor[index]->text(), fout, text, bereik), MsgBox::Exclamation);
+        RefuseFigure(box, InvoerMelding(lblWaterSpoor[index]->text(), fout, text, bereik));
         return;
     }
     m_shown[index] = FormatNumber(value, 2);
@@ -154,35 +151,4 @@ void frmWaterSpoor::done(int result)
 {
     m_closing = true;
     QDialog::done(result);
-}
-
-bool frmWaterSpoor::Form_KeyPress(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter moves on to the next box; only the button confirms, also
-        // when Enter is pressed on it.
-        if (!PressOnEnter(QApplication::focusWidget(), event))
-            focusNextChild();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void frmWaterSpoor::keyPressEvent(QKeyEvent* event)
-{
-    if (!Form_KeyPress(event))
-        QDialog::keyPressEvent(event);
-}
-
-bool frmWaterSpoor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched))
-        return Form_KeyPress(static_cast<QKeyEvent*>(event));
-    return QDialog::eventFilter(watched, event);
 }

@@ -2,12 +2,10 @@
 
 #include "elementen.h"
 #include "generalui.h"
+#include "keyboard.h"
 #include "units.h"
-#include "windowhelpers.h"
 #include "zelvorageneral.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -75,39 +73,13 @@ int InvoerBreedte(const QWidget* plaats, const QList<InvoerBereik>& bereiken, in
     return std::max(minimum, breedte);
 }
 
-void HideSelection(QLineEdit* box, Qt::FocusReason reason)
-{
-    // A box keeps its selection when another window (a dialog, a message) takes
-    // the focus, and would look selected beside the box that has it.
-    if (reason == Qt::ActiveWindowFocusReason) {
-        KeepPlaceForReturn(box);
-        box->deselect();
-    }
-}
-
-InvoerVakFocus::InvoerVakFocus(QObject* parent, std::function<void(QLineEdit*)> lostFocus)
-    : QObject(parent), m_lostFocus(std::move(lostFocus)), m_keys(new KeyAsciiFilter(this, 1))
+InvoerVakken::InvoerVakken(QObject* parent, std::function<void(QLineEdit*)> verlaten)
+    : QObject(parent), m_verlaten(std::move(verlaten)), m_keys(new KeyAsciiFilter(this, 1))
 {
 }
 
-void InvoerVakFocus::watch(QLineEdit* box)
+void InvoerVakken::watch(QLineEdit* box)
 {
     box->installEventFilter(m_keys);
-    box->installEventFilter(this);
-}
-
-bool InvoerVakFocus::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box)
-        return false;
-    if (event->type() == QEvent::FocusIn && !box->isReadOnly()) {
-        SelectAllOnceFocused(box);
-    } else if (event->type() == QEvent::FocusOut) {
-        auto* focus = static_cast<QFocusEvent*>(event);
-        HideSelection(box, focus->reason());
-        if (!LeavesForAVisit(box, focus))
-            RunUserAction([&] { m_lostFocus(box); });
-    }
-    return false;
+    WatchBox(box, [this, box] { m_verlaten(box); });
 }

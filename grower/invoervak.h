@@ -39,21 +39,15 @@ InvoerBereik BreedsteElementBereik(int positie);
 // of the ranges whole, at least minimum.
 int InvoerBreedte(const QWidget* plaats, const QList<InvoerBereik>& bereiken, int minimum = 0);
 
-// Takes the selection from a box that loses the focus to another window; it
-// is given back when the focus comes back.
-void HideSelection(QLineEdit* box, Qt::FocusReason reason);
-
-// What the value boxes of the water, trace-element and drain windows share:
-// the whole text is selected when a box gets the focus, and the window hears
-// when a box loses it (where it reads what the user typed).
-class InvoerVakFocus : public QObject {
+// The value boxes of the water, trace-element, drain and advice windows:
+// numeric keys only, and the window hears when the user moves on from a box
+// (where it reads what was typed).
+class InvoerVakken : public QObject {
 public:
-    InvoerVakFocus(QObject* parent, std::function<void(QLineEdit*)> lostFocus);
-    // Watches the box; its keys go through the numeric key filter as well.
+    InvoerVakken(QObject* parent, std::function<void(QLineEdit*)> verlaten);
     void watch(QLineEdit* box);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void(QLineEdit*)> m_lostFocus;
+    std::function<void(QLineEdit*)> m_verlaten;
     QObject* m_keys;
 };

@@ -208,8 +208,11 @@ void frmHistorie::Form_Activate()
     fraHist[1]->show();
     QCoreApplication::processEvents();
     fraControl->show();
-    if (grdHist->isVisible())
-        grdHist->setFocus();
+}
+
+QWidget* frmHistorie::FirstBox() const
+{
+    return grdHist;
 }
 
 void frmHistorie::resizeEvent(QResizeEvent* event)

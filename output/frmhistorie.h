@@ -31,6 +31,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    QWidget* FirstBox() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "general.h"
 #include "historie.h"
 #include "invoer.h"
+#include "keyboard.h"
 #include "mdlzelvoraprint.h"
 #include "programsettings.h"
 #include "stephost.h"
@@ -67,7 +68,7 @@ void frmMailPrint::buildControls()
     auto label = [this](int index, QWidget* parent) { return lblMP.add(index, new QLabel(parent)); };
     auto box = [this](int index, QWidget* parent) {
         auto* b = txtMP.add(index, new QLineEdit(parent));
-        b->installEventFilter(this);
+        WatchBox(b);
         return b;
     };
     auto button = [this](int index, QWidget* parent) {
@@ -286,15 +287,6 @@ void frmMailPrint::PlaatsFrames()
         f->move(links, top);
         top += f->height() + twips(kRuimte);
     }
-}
-
-bool frmMailPrint::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && isAncestorOf(box))
-            SelectAllOnceFocused(box);
-    }
-    return StepWindow::eventFilter(watched, event);
 }
 
 void frmMailPrint::cmdMP_Click(int index)

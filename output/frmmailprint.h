@@ -51,7 +51,6 @@ public:
 protected:
     void Form_Activate() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -3,6 +3,7 @@
 #include "clsprintdialog.h"
 #include "documentrenderer.h"
 #include "general.h"
+#include "keyboard.h"
 #include "ui/dialogs.h"
 #include "windowhelpers.h"
 #include "zelvorageneral.h"
@@ -77,6 +78,8 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmPrintPreview");
     setModal(true);
+    // Enter presses the tool that has the focus, as Space does.
+    FollowKeyboardRules(this, {EnterKey::PressesButton});
     m_printer.setFullPage(true);
     m_preview = new QPrintPreviewWidget(&m_printer, this);
     m_preview->setObjectName("vspBestelling");
@@ -164,13 +167,6 @@ void frmPrintPreview::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     arrangeBars();
-}
-
-void frmPrintPreview::keyPressEvent(QKeyEvent* event)
-{
-    // Enter presses the tool that has the focus, as Space does.
-    if (!PressOnEnter(focusWidget(), event))
-        QDialog::keyPressEvent(event);
 }
 
 int frmPrintPreview::previewPageCount() const

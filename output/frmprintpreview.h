@@ -42,7 +42,6 @@ public slots:
     void saveAsPdf();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

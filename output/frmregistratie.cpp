@@ -4,6 +4,7 @@
 #include "frmprintpreview.h"
 #include "frmregistratiebestellingen.h"
 #include "general.h"
+#include "keyboard.h"
 #include "printbestelling.h"
 #include "registratiemodel.h"
 #include "ui/dialogs.h"
@@ -106,6 +107,13 @@ void frmRegistratie::buildControls()
     setTabOrder(lijst, cmdRegistratie);
     setTabOrder(cmdRegistratie, grdRegistratie);
 
+    for (int vak : {0, 1})
+        WatchBox(txtRegistratie[vak], [this, vak] { txtRegistratie_LostFocus(vak); });
+    // Enter in the last day's box shows the period at once; on a fertiliser's row it opens its orders.
+    txtRegistratie[1]->installEventFilter(this);
+    TakesEnter(txtRegistratie[1]);
+    grdRegistratie->installEventFilter(this);
+
     connectAction(lijst, &QComboBox::currentIndexChanged, this, [this] { cboRegistratie_Click(); });
     connectAction(cmdRegistratie, &QPushButton::clicked, this, [this] { cmdRegistratie_Click(); });
     connectAction(grdRegistratie, &QTableView::doubleClicked, this, [this] { grdRegistratie_DblClick(); });
@@ -175,6 +183,7 @@ void frmRegistratie::Vernieuw()
         return;
     }
     m_modus = modus;
+    TakesEnter(grdRegistratie, m_modus == Registratie::PerMeststof);
     m_rijen = rijen;
     m_van = van;
     m_tot = tot;
@@ -233,11 +242,6 @@ void frmRegistratie::grdRegistratie_DblClick()
     Vernieuw();
 }
 
-void frmRegistratie::txtRegistratie_GotFocus(int index)
-{
-    SelectAllOnceFocused(txtRegistratie[index]);
-}
-
 void frmRegistratie::txtRegistratie_LostFocus(int)
 {
     if (txtRegistratie[0]->text() != m_van || txtRegistratie[1]->text() != m_tot)
@@ -251,8 +255,11 @@ void frmRegistratie::Form_Activate()
     fraRegistratie[1]->show();
     fraControl->show();
     QCoreApplication::processEvents();
-    if (txtRegistratie[0]->isVisible() && txtRegistratie[0]->isEnabled())
-        txtRegistratie[0]->setFocus();
+}
+
+QWidget* frmRegistratie::FirstBox() const
+{
+    return txtRegistratie.at(0);
 }
 
 void frmRegistratie::resizeEvent(QResizeEvent* event)
@@ -275,40 +282,20 @@ void frmRegistratie::resizeEvent(QResizeEvent* event)
     fraRegistratie[1]->setGeometry(links, boven, breed, std::max(60, height() - boven - marge));
 }
 
-int frmRegistratie::datumVak(QObject* object) const
-{
-    for (int vak : {0, 1})
-        if (txtRegistratie.contains(vak) && txtRegistratie.at(vak) == object)
-            return vak;
-    return -1;
-}
-
 bool frmRegistratie::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter on a fertiliser's row opens its orders, as a double-click does.
-    if (watched == grdRegistratie && event->type() == QEvent::KeyPress && m_modus == Registratie::PerMeststof &&
-        IsEnter(static_cast<QKeyEvent*>(event))) {
+    if (event->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(event)))
+        return StepWindow::eventFilter(watched, event);
+    if (watched == grdRegistratie && m_modus == Registratie::PerMeststof) {
         RunUserAction([this] { grdRegistratie_DblClick(); });
         return true;
     }
-    const int vak = datumVak(watched);
-    if (vak >= 0) {
-        if (event->type() == QEvent::FocusIn) {
-            RunUserAction([&] { txtRegistratie_GotFocus(vak); });
-        } else if (event->type() == QEvent::FocusOut &&
-                   !LeavesForAVisit(txtRegistratie[vak], static_cast<QFocusEvent*>(event))) {
-            RunUserAction([&] { txtRegistratie_LostFocus(vak); });
-        } else if (event->type() == QEvent::KeyPress && vak == 1) {
-            // Enter in the last day's box shows the period at once.
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                RunUserAction([this] {
-                    Vernieuw();
-                    txtRegistratie[1]->selectAll();
-                });
-                return true;
-            }
-        }
+    if (watched == txtRegistratie[1]) {
+        RunUserAction([this] {
+            Vernieuw();
+            txtRegistratie[1]->selectAll();
+        });
+        return true;
     }
     return StepWindow::eventFilter(watched, event);
 }

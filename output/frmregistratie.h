@@ -39,6 +39,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    QWidget* FirstBox() const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,9 +53,7 @@ private:
     void cboRegistratie_Click();
     void cmdRegistratie_Click();
     void grdRegistratie_DblClick();
-    void txtRegistratie_GotFocus(int index);
     void txtRegistratie_LostFocus(int index);
-    int datumVak(QObject* object) const;
 
     qint16 m_modus = Registratie::PerMeststof;
     QList<RegisterRij> m_rijen;

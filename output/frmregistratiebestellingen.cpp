@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "general.h"
+#include "keyboard.h"
 #include "registratiemodel.h"
 #include "ui/dialogs.h"
 #include "ui/titlebar.h"
@@ -39,6 +40,9 @@ frmRegistratieBestellingen::frmRegistratieBestellingen(QWidget* parent) : QDialo
 {
     setObjectName("frmRegistratieBestellingen");
     setModal(true);
+    // The buttons are no default buttons, so that Enter in the list deletes
+    // nothing; a button that has the focus takes Enter all the same.
+    FollowKeyboardRules(this, {EnterKey::PressesButton});
     grdRegistratie = new QTableView(this);
     grdRegistratie->setObjectName("grdRegistratie");
     m_model = new RegistratieModel({Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft},
@@ -158,12 +162,4 @@ bool frmRegistratieBestellingen::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmRegistratieBestellingen::keyPressEvent(QKeyEvent* event)
-{
-    // The buttons are no default buttons, so that Enter in the list deletes
-    // nothing; a button that has the focus takes Enter all the same.
-    if (!PressOnEnter(focusWidget(), event))
-        QDialog::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "frmselecttuinder.h"
 #include "general.h"
+#include "keyboard.h"
 #include "program.h"
 #include "startup.h"
 #include "stepwindow.h"
@@ -182,7 +183,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMain");
     SetMainWindow(this);
-    InstallSelectionFollowsFocus();
     setWindowIcon(QIcon(Picture("TessmarkLogo")));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName("mdiArea");
@@ -198,7 +198,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     // A step that needs more room than the area has is scrolled through.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_keyboardFollower = FollowTheKeyboard(m_mdi);
+    m_keyboardRules = InstallKeyboardRules(this, m_mdi);
+    WheelMovesTheOnlyScrollBar(m_mdi);
     // The windows are laid out for a 1024 by 768 screen; on a smaller one, or
     // one that a scale factor makes smaller, the window keeps to its free area.
     resize(QSize(1024, 768).boundedTo(screen()->availableGeometry().size()));
@@ -213,7 +214,7 @@ frmMain::~frmMain()
     // activation then must not reach the menu of a window that is no more,
     // nor a focus leaving them scroll an area that is no more.
     m_mdi->disconnect(this);
-    delete m_keyboardFollower;
+    delete m_keyboardRules;
 }
 
 void frmMain::MDIForm_Load()

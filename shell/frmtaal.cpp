@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "general.h"
 #include "ini/inifile.h"
+#include "keyboard.h"
 #include "programsettings.h"
 #include "qtlanguage.h"
 #include "registry/registry.h"
@@ -105,6 +106,8 @@ frmTaal::frmTaal(QWidget* parent) : QWidget(parent)
     fitFrame();
 
     cmdTaal = new QPushButton("close", this);
+    // Esc closes, as the close button does; the settings are written either way.
+    FollowKeyboardRules(this, {EnterKey::PressesButton, cmdTaal});
     cmdTaal->setObjectName("cmdTaal");
     connectAction(cmdTaal, &QPushButton::clicked, this, [this] { cmdTaal_Click(); });
     // Tab follows the frame from top to bottom, then the close button.
@@ -210,15 +213,6 @@ void frmTaal::cmdTaal_Click()
         sub->close();
     else
         close();
-}
-
-void frmTaal::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes, as the close button does; the settings are written either way.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        cmdTaal_Click();
-    else if (!PressOnEnter(focusWidget(), event))
-        QWidget::keyPressEvent(event);
 }
 
 void frmTaal::closeEvent(QCloseEvent* event)

@@ -39,7 +39,10 @@ protected:
     // Runs each time the window becomes the active step among the program's
     // windows: when it opens, and when the user comes to it from another
     // step; not when the whole program comes back from another program.
+    // The keyboard then goes to FirstBox.
     virtual void Form_Activate() {}
+    // The box the step opens on; null for its first control.
+    virtual QWidget* FirstBox() const { return nullptr; }
     // Asked before the window closes; false keeps it open.
     virtual bool queryUnload() { return true; }
 
@@ -48,12 +51,9 @@ protected:
     // minimised, never the step itself.
     bool isShownMinimized() const;
 
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     bool m_changed = false;
 
@@ -62,15 +62,6 @@ protected:
     void StartContent();
 
 private:
-    // Gives the keyboard to the step's first control when it has nowhere in the step to go.
-    void TakeKeyboard(bool opening);
-    // The wizard's buttons come after the step's own controls in the Tab order,
-    // also after controls the step makes later.
-    void ButtonsAfterContent();
-    void ButtonsAfterContentLater();
-
     Kind m_kind;
-    bool m_active = false;       // the active step of the work area
-    bool m_opened = false;       // it has been the active step
-    bool m_orderPending = false; // the Tab order is looked at again once the event loop runs
+    bool m_active = false; // the active step of the work area
 };

@@ -10,22 +10,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
-#include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
@@ -512,135 +507,6 @@ QVariant GetRelativeBookmark(const QVariant& bookmark, qint32 offset, qint32 row
 
 namespace {
 
-// Where the keyboard stood in a box it left for a visit: its cursor, and the
-// selection that ends there.
-constexpr const char* kPlaceProperty = "zv_placeForReturn";
-// The keyboard came back to the box from a visit: its selection stands as it was.
-constexpr const char* kReturnedProperty = "zv_keyboardReturned";
-// The place was kept when the keyboard went to the title bar of the box's
-// own window, which gives it back as the program does.
-constexpr const char* kFrameVisitProperty = "zv_frameVisit";
-// A window whose frame changes state.
-constexpr const char* kStateChangingProperty = "zv_windowStateChanging";
-
-bool inWindowChangingState(const QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (WindowStateChanging::inProgress(w))
-            return true;
-    return false;
-}
-
-// The keyboard leaves for somewhere it comes back from, or comes back from
-// there: another window, the menu, a popup, or the title bar of a window that
-// changes state.
-bool isVisit(const QWidget* box, Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason || inWindowChangingState(box);
-}
-
-// The frame of a child window of the work area, which the box is in: a press
-// on its title bar gives it the keyboard until the press is handled.
-bool isOwnFrame(const QWidget* w, const QWidget* box)
-{
-    return qobject_cast<const QMdiSubWindow*>(w) && w->isAncestorOf(box);
-}
-
-void keepPlace(QLineEdit* box)
-{
-    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    const int end = box->hasSelectedText() ? box->selectionEnd() : box->cursorPosition();
-    // The selection ends where the cursor stands: it may run either way.
-    const int anchor = box->cursorPosition() == start ? end : start;
-    box->setProperty(kPlaceProperty, QPoint(anchor, box->cursorPosition()));
-}
-
-void returnToPlace(QLineEdit* box, const QPoint& place)
-{
-    const int length = int(box->text().size());
-    const int anchor = std::clamp(place.x(), 0, length);
-    const int cursor = std::clamp(place.y(), 0, length);
-    box->setSelection(anchor, cursor - anchor);
-    if (anchor == cursor)
-        box->setCursorPosition(cursor);
-}
-
-class SelectionFollowsFocus : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
-            forgetFrameVisit(watched);
-        if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                followVisit(box, static_cast<QFocusEvent*>(event));
-        if (event->type() == QEvent::Polish)
-            if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->property(HookedProperty).toBool()) {
-                box->setProperty(HookedProperty, true);
-                // Looked at once control returns to the event loop, so that code
-                // that selects a text to replace it at once works as before.
-                connect(
-                    box, &QLineEdit::selectionChanged, box,
-                    [box] {
-                        if (box->hasSelectedText() && !box->hasFocus() && box->window()->isActiveWindow())
-                            box->deselect();
-                    },
-                    Qt::QueuedConnection);
-            }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // Every arrival takes what a departure kept: what a visit left is given
-    // back only on the return from that visit.
-    void followVisit(QLineEdit* box, const QFocusEvent* event)
-    {
-        const bool visit = isVisit(box, event->reason());
-        if (event->type() == QEvent::FocusOut) {
-            box->setProperty(kReturnedProperty, QVariant());
-            if (LeavesForAVisit(box, event))
-                KeepPlaceForReturn(box);
-            // The title bar of its own window gives the keyboard back as the program does.
-            if (!visit && isOwnFrame(QApplication::focusWidget(), box)) {
-                box->setProperty(kFrameVisitProperty, true);
-                m_frameVisit = box;
-            }
-            return;
-        }
-        const QVariant place = box->property(kPlaceProperty);
-        const bool fromFrame = box->property(kFrameVisitProperty).toBool();
-        box->setProperty(kPlaceProperty, QVariant());
-        box->setProperty(kFrameVisitProperty, QVariant());
-        if (place.isValid() && (visit || (fromFrame && event->reason() == Qt::OtherFocusReason))) {
-            returnToPlace(box, place.toPoint());
-            box->setProperty(kReturnedProperty, true);
-        }
-    }
-
-    // A box left for its window's title bar keeps its place only until the
-    // keyboard goes elsewhere.
-    void forgetFrameVisit(const QObject* arrival)
-    {
-        if (!m_frameVisit || arrival == m_frameVisit || isOwnFrame(qobject_cast<const QWidget*>(arrival), m_frameVisit))
-            return;
-        m_frameVisit->setProperty(kPlaceProperty, QVariant());
-        m_frameVisit->setProperty(kFrameVisitProperty, QVariant());
-        m_frameVisit = nullptr;
-    }
-
-    QPointer<QLineEdit> m_frameVisit;
-
-    static constexpr const char* HookedProperty = "zv_selectionFollowsFocus";
-};
-
-} // namespace
-
-namespace {
-
 class ListUnderBox : public QObject {
 public:
     ListUnderBox(QComboBox* button, QWidget* box) : QObject(button), m_button(button), m_box(box) {}
@@ -679,77 +545,6 @@ void OpenListUnderBox(QComboBox* button, QWidget* box)
 {
     // The list's popup frame is the window the list view lives in.
     button->view()->window()->installEventFilter(new ListUnderBox(button, box));
-}
-
-void InstallSelectionFollowsFocus()
-{
-    static QPointer<SelectionFollowsFocus> filter;
-    if (filter || !qApp)
-        return;
-    filter = new SelectionFollowsFocus(qApp);
-    qApp->installEventFilter(filter);
-}
-
-bool IsEnter(const QKeyEvent* key)
-{
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-bool PressOnEnter(QWidget* focused, const QKeyEvent* key)
-{
-    if (!IsEnter(key) || (!qobject_cast<QPushButton*>(focused) && !qobject_cast<QToolButton*>(focused)))
-        return false;
-    auto* button = static_cast<QAbstractButton*>(focused);
-    if (button->isEnabled())
-        button->click();
-    return true;
-}
-
-QWidget* FirstControl(QWidget* window)
-{
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
-            return w;
-    return nullptr;
-}
-
-void SelectAllOnceFocused(QLineEdit* box)
-{
-    QTimer::singleShot(0, box, [box] {
-        if (box->hasFocus() && !box->property(kReturnedProperty).toBool())
-            box->selectAll();
-    });
-}
-
-bool LeavesForAVisit(const QWidget* box, const QFocusEvent* event)
-{
-    return event->type() == QEvent::FocusOut &&
-           (isVisit(box, event->reason()) || isOwnFrame(QApplication::focusWidget(), box));
-}
-
-void KeepPlaceForReturn(QLineEdit* box)
-{
-    if (box && !box->property(kPlaceProperty).isValid())
-        keepPlace(box);
-}
-
-WindowStateChanging::WindowStateChanging(QWidget* window)
-    : m_window(window), m_outer(window->property(kStateChangingProperty).toBool())
-{
-    m_window->setProperty(kStateChangingProperty, true);
-}
-
-WindowStateChanging::~WindowStateChanging()
-{
-    // A change made within another leaves the outer one going on.
-    if (m_window && !m_outer)
-        m_window->setProperty(kStateChangingProperty, QVariant());
-}
-
-bool WindowStateChanging::inProgress(const QWidget* window)
-{
-    return window->property(kStateChangingProperty).toBool();
 }
 
 Bezig::Bezig(qint32 mode)

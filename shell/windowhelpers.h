@@ -5,15 +5,11 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
 class QComboBox;
-class QFocusEvent;
-class QLineEdit;
-class QKeyEvent;
 class QTableView;
 
 // The main window, once it exists (the windows take its icon and pictures,
@@ -92,62 +88,6 @@ void MakeLabelText(ControlArray<W>& array, int index, int left, int top, int wid
 
 // The window takes the main window's icon, its forward button the logo pictures.
 void SetLogoButtons(QWidget* window);
-
-// From now on only the box that has the keyboard shows a selected text: a
-// text box of the active window that is left with a selection but without
-// focus (a selection asked for while the focus was moving on) drops its
-// selection once the event loop runs. A box keeps its selection while a
-// dialog is in front.
-//
-// And a box that the keyboard leaves for a visit and comes back to keeps its
-// cursor and selection as they were: a visit to another program or a dialog,
-// to the menu, to a popup, or to the title bar of its window while that is
-// minimised and restored. Only a move to a box (Tab, Enter, a click, the
-// program) selects its text.
-void InstallSelectionFollowsFocus();
-
-// Whether the keyboard leaves the box for a visit it comes back from: the
-// box has not been left as the user moves on, and what a step does when a
-// box is left (reading, checking and showing its figure anew) waits until it
-// is.
-bool LeavesForAVisit(const QWidget* box, const QFocusEvent* event);
-
-// Keeps the box's cursor and selection for the keyboard's return, for code
-// that drops the selection as the keyboard leaves for a visit.
-void KeepPlaceForReturn(QLineEdit* box);
-
-// While it lives, the keyboard's moves in and out of the window count as a
-// visit: its frame changes state.
-class WindowStateChanging {
-public:
-    explicit WindowStateChanging(QWidget* window);
-    ~WindowStateChanging();
-    WindowStateChanging(const WindowStateChanging&) = delete;
-    WindowStateChanging& operator=(const WindowStateChanging&) = delete;
-
-    // Whether the window's frame is changing state now.
-    static bool inProgress(const QWidget* window);
-
-private:
-    QPointer<QWidget> m_window;
-    bool m_outer; // made while another change of the window went on
-};
-
-// Enter or the keypad's Enter, without Shift, Ctrl or Alt.
-bool IsEnter(const QKeyEvent* key);
-
-// Enter on a button presses it, as Space does; a button outside a dialog
-// takes no Enter of its own. True when the key was such a press.
-bool PressOnEnter(QWidget* focused, const QKeyEvent* key);
-
-// The first control in the window that Tab stops at and that takes the
-// keyboard now (shown and on), or null.
-QWidget* FirstControl(QWidget* window);
-
-// Selects the box's whole text once the click that gave it the focus has
-// placed the caret; a box left by then, or one the keyboard only came back
-// to from a visit, is not selected. For a box that gets the focus.
-void SelectAllOnceFocused(QLineEdit* box);
 
 // A drop-down button beside the box that shows its choice opens its list
 // under that box, as wide as box and button together (or wider when the list

@@ -273,48 +273,18 @@ private:
     QSize m_room;            // the area's room at the last fit on the screen
 };
 
-class KeyboardFollower : public QObject {
+// Where the area scrolls only across, the wheel moves that scroll bar: the
+// area would give it to its up-and-down bar, also where that has nowhere to go.
+class WheelAcross : public QObject {
 public:
-    explicit KeyboardFollower(QMdiArea* area) : m_area(area) { qApp->installEventFilter(this); }
+    explicit WheelAcross(QMdiArea* area) : QObject(area), m_area(area) { area->viewport()->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            m_byKeyboard = true;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::TabletPress:
-        case QEvent::TouchBegin:
-            m_byKeyboard = false;
-            break;
-        case QEvent::Wheel:
-            m_byKeyboard = false;
-            return m_area && watched == m_area->viewport() && wheelAcross(static_cast<QWheelEvent*>(event));
-        case QEvent::FocusIn:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && m_area && m_area->viewport()->isAncestorOf(w)) {
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                // The program gives a step's wizard button the keyboard only
-                // where the step has nothing else: the view stays on its content.
-                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                    reason == Qt::ShortcutFocusReason ||
-                    (reason == Qt::OtherFocusReason && m_byKeyboard && !IsWizardButton(w)))
-                    ShowWithItsLines(m_area, w);
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    // The area would give the wheel to its up-and-down scroll bar, also
-    // where that has nowhere to go.
-    bool wheelAcross(QWheelEvent* wheel) const
-    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto* wheel = static_cast<QWheelEvent*>(event);
         const QScrollBar* down = m_area->verticalScrollBar();
         QScrollBar* across = m_area->horizontalScrollBar();
         if (down->maximum() > down->minimum() || across->maximum() == across->minimum() ||
@@ -324,8 +294,8 @@ private:
         return true;
     }
 
-    QPointer<QMdiArea> m_area;
-    bool m_byKeyboard = false; // the last input was a key
+private:
+    QMdiArea* m_area;
 };
 
 } // namespace
@@ -459,7 +429,7 @@ bool IsWizardButton(const QWidget* control)
     return false;
 }
 
-QObject* FollowTheKeyboard(QMdiArea* area)
+void WheelMovesTheOnlyScrollBar(QMdiArea* area)
 {
-    return new KeyboardFollower(area);
+    new WheelAcross(area);
 }

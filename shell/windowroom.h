@@ -49,9 +49,5 @@ void ShowOpening(QMdiSubWindow* sub);
 // Whether the control is one of the wizard's buttons, in a step's bar fraControl.
 bool IsWizardButton(const QWidget* control);
 
-// From now on the work area follows the keyboard: it scrolls to a control,
-// and the lines that belong with it, that the keyboard moves to (Tab, Shift+Tab, a mnemonic, a key that moves
-// on), and never on a click, a scroll bar or the wheel, which would slide a
-// button away between its press and its release. Where the area scrolls only
-// across, the wheel moves that scroll bar. Deleting the object ends it.
-QObject* FollowTheKeyboard(QMdiArea* area);
+// From now on, where the area scrolls only across, the wheel moves that scroll bar.
+void WheelMovesTheOnlyScrollBar(QMdiArea* area);

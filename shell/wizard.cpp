@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "general.h"
+#include "keyboard.h"
 #include "stephost.h"
 #include "stepwindow.h"
 #include "ui/dialogs.h"
@@ -40,27 +41,6 @@ void show(const char* name)
 {
     ShowStepWindow(name);
 }
-
-// A step's frame in the work area. Qt hides the frame for a moment while it
-// is restored or maximised, and a frame that hides hands the keyboard on to
-// the next box: the box the user stands in keeps it instead. Minimised, the
-// frame takes the keyboard itself, and the box has it back as it was once
-// the frame is restored.
-class StepFrame : public QMdiSubWindow {
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() != QEvent::WindowStateChange)
-            return QMdiSubWindow::changeEvent(event);
-        const WindowStateChanging changing(this);
-        QMdiSubWindow::changeEvent(event);
-    }
-
-    bool focusNextPrevChild(bool next) override
-    {
-        return WindowStateChanging::inProgress(this) || QMdiSubWindow::focusNextPrevChild(next);
-    }
-};
 
 } // namespace
 
@@ -202,7 +182,7 @@ QWidget* ShowStepWindow(const QString& className)
     QWidget* w = (*it)();
     if (!w)
         return nullptr;
-    QMdiSubWindow* sub = new StepFrame;
+    QMdiSubWindow* sub = NewStepFrame();
     sub->setWidget(w);
     host->mdiArea()->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -208,7 +208,8 @@ private slots:
         QCOMPARE(settingRows(), before);
     }
 
-    // Forward stores only sizes within their columns, and keeps what was typed when the store fails.
+    // A size outside its column is refused as it is typed, and forward stores
+    // only sizes within their columns; what was typed stays when the store fails.
     void sizesOutsideTheirColumnsAndAFailedSaveAreReported()
     {
         openFromMenu();
@@ -216,15 +217,13 @@ private slots:
         QVERIFY(window());
         QCOMPARE(lastText(), rangeMessage(40100000, 1));
         type(0, "40000");
-        press(0);
         QCOMPARE(MessageBox::shown().size(), 2);
         QCOMPARE(lastText(), rangeMessage(40100000, 1));
-        type(0, "7,5"); // a comma where the decimal sign is a point
-        press(0);
+        QCOMPARE(box(0)->text(), QString("0")); // the size in force
+        type(0, "7,5");                         // a comma where the decimal sign is a point
         QCOMPARE(lastText(), rangeMessage(40100000, 1, "7,5"));
         type(0, "32767");
         type(1, "32768");
-        press(0);
         QCOMPARE(lastText(), rangeMessage(40100100, 0));
         type(1, "0");
         box(8)->setText("12a"); // a text that is no number is not stored as 0
@@ -289,8 +288,8 @@ private slots:
         QVERIFY(!list(1)->isHidden());
         QCOMPARE(w->Aanpassing, qint16(2));
         type(1, "0");
-        press(0);
         QCOMPARE(lastText(), rangeMessage(40100101, 1));
+        QCOMPARE(box(1)->text(), QString("25"));
         type(1, "40");
         press(0);
         QVERIFY(!window());

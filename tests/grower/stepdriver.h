@@ -30,7 +30,8 @@ inline QLineEdit* box(QWidget* w, const QString& array, int index)
     return w->findChild<QLineEdit*>(array + "_" + QString::number(index));
 }
 
-// Types into the box and leaves it with Tab.
+// Types into the box and leaves it with Tab: the keyboard moves on, or,
+// where the figure is refused, stands in the box again with its text selected.
 inline void type(QLineEdit* b, const QString& text)
 {
     QVERIFY(b && b->isEnabled());
@@ -39,7 +40,7 @@ inline void type(QLineEdit* b, const QString& text)
     b->selectAll();
     QTest::keyClicks(b, text);
     QTest::keyClick(b, Qt::Key_Tab);
-    QVERIFY(!b->hasFocus());
+    QVERIFY(!b->hasFocus() || b->selectedText() == b->text());
 }
 
 // What a paste puts into the box, past the key filter.
