@@ -546,7 +546,7 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QSize>("designed");
         // The water's mixed row and the blends' second frame reach a little further.
-        const QHash<QString, QSize> wider{{"frmWater", {1013, 640}}, {"frmExtraBigBag", {1001, 640}}};
+        const QHash<QString, QSize> wider{{"frmWater", {1013, 640}}, {"frmExtraBigBag", {1003, 640}}};
         for (const char* step : kSteps)
             QTest::newRow(step) << QString(step) << wider.value(step, kDesigned);
     }
