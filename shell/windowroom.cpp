@@ -23,9 +23,11 @@ namespace {
 
 // Beyond this no window's layout asks for more room.
 constexpr int kMost = 4000;
-// A control may touch the button bar by its own edge: nothing it shows is
-// under the bar. A room that cuts no more than that off a control is room
-// enough; a window that is given more room is given all it needs.
+// A room that cuts a pixel or two off a control at the window's edge is room
+// enough; a window that is given more room is given all it needs. The button
+// bar has no such leeway: its buttons are drawn over whatever reaches under
+// them, and a search for the least room would end on a control that does by
+// as much as any leeway allowed.
 constexpr QMargins kTouch(2, 2, 2, 2);
 
 // A widget that shows when its window shows: the controls of a window not
@@ -150,8 +152,7 @@ bool showsEveryControl(const QWidget* window, const QMargins& edge)
         if (!w || !showsWithWindow(w))
             continue;
         const auto look = [&](const QRect& place) {
-            if (!window->rect().marginsAdded(edge).contains(place) ||
-                (w != bar && place.marginsRemoved(kTouch).intersects(buttons)))
+            if (!window->rect().marginsAdded(edge).contains(place) || (w != bar && place.intersects(buttons)))
                 shows = false;
         };
         forEachControlOf(w, w->pos(), anywhere, look);

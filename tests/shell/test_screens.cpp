@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -73,6 +74,30 @@ class TestScreens : public QObject {
         return label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true,
                                             label->text()) &
                label->rect();
+    }
+
+    // Whether the widget a press finds at the point (in its own coordinates)
+    // shows a control there: a label its text, a frame its caption, and
+    // anything that holds no other widget all of itself.
+    static bool showsAControlAt(const QWidget* hit, const QPoint& at)
+    {
+        if (qobject_cast<const QLabel*>(hit))
+            return shows(hit).contains(at);
+        if (const auto* frame = qobject_cast<const QGroupBox*>(hit)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.textAlignment = frame->alignment();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            return !frame->title().isEmpty() &&
+                   frame->style()
+                       ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+                       .contains(at);
+        }
+        for (const QWidget* child : hit->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                return false;
+        return true;
     }
 
     // Moves the work area's scroll bars as a user does until the part of the
@@ -331,6 +356,62 @@ private slots:
         QVERIFY(reached > 0 || step == "frmSamenstelSimpel");
     }
 
+    // The wizard's buttons cover nothing of a step, opened maximised as the
+    // program opens it or restored: with the button bar let through, a press
+    // anywhere on the bar's place finds none of the step's controls there
+    // (a box, a button, a label's text, a frame's caption).
+    void noControlLiesUnderTheWizardButtons_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("maximised");
+        for (const char* step : kSteps)
+            for (const bool maximised : {true, false})
+                QTest::addRow("%s, %s", step, maximised ? "maximised" : "restored") << QString(step) << maximised;
+    }
+
+    void noControlLiesUnderTheWizardButtons()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, maximised);
+        QVERIFY(TestSupport::chooseTomatoExample() && open("frmAdvies"));
+        QWidget* w = step == "frmAdvies" ? OpenStepWindow("frmAdvies") : open(qPrintable(step));
+        QVERIFY(w);
+        if (!maximised)
+            frameOf(w)->showNormal();
+        settle();
+        for (QTimer* timer : w->findChildren<QTimer*>(QRegularExpression("^tmr")))
+            QMetaObject::invokeMethod(timer, "timeout");
+        settle();
+        auto* bar = w->findChild<QWidget*>("fraControl");
+        QVERIFY(bar && bar->isVisible());
+        scrollTo(bar, bar->rect());
+        const QRect barInView = inView(bar) & area()->viewport()->rect();
+        QCOMPARE(barInView.size(), bar->size());
+        QList<QWidget*> through{bar};
+        through += bar->findChildren<QWidget*>();
+        for (QWidget* part : through)
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QStringList under;
+        for (int y = barInView.top(); y <= barInView.bottom(); ++y)
+            for (int x = barInView.left(); x <= barInView.right(); ++x) {
+                const QPoint at = area()->viewport()->mapTo(main(), QPoint(x, y));
+                QWidget* hit = main()->childAt(at);
+                if (!hit || !w->isAncestorOf(hit) || !showsAControlAt(hit, hit->mapFrom(main(), at)))
+                    continue;
+                // A grid's viewport by the grid's name.
+                const QWidget* control = hit;
+                while (control->objectName().startsWith("qt_") && control->parentWidget() != w)
+                    control = control->parentWidget();
+                const QString name =
+                    control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+                if (!under.contains(name))
+                    under << name;
+            }
+        for (QWidget* part : through)
+            part->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(", ")));
+    }
+
     void aPressDoesNotMoveTheWorkArea()
     {
         // The box farthest from the one the step opens on, scrolled to by hand.
@@ -546,7 +627,7 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QSize>("designed");
         // The water's mixed row and the blends' second frame reach a little further.
-        const QHash<QString, QSize> wider{{"frmWater", {1013, 640}}, {"frmExtraBigBag", {1001, 640}}};
+        const QHash<QString, QSize> wider{{"frmWater", {1013, 640}}, {"frmExtraBigBag", {1003, 640}}};
         for (const char* step : kSteps)
             QTest::newRow(step) << QString(step) << wider.value(step, kDesigned);
     }
