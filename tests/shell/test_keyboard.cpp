@@ -16,11 +16,14 @@
 #include "stepwindows.h"
 #include "ui/dialogs.h"
 #include "ui/widgetdialogs.h"
+#include "windowroom.h"
 #include "wizard.h"
 #include "zelvorageneral.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -442,35 +445,48 @@ private slots:
             QCOMPARE(qobject_cast<QLineEdit*>(target)->text().toDouble(), 5.0);
     }
 
-    // An amount being typed in the big-bag grid is what every close stores,
-    // and a visit to the menu between its digits leaves the cell open.
-    void anAmountBeingTypedIsStoredByEveryClose_data()
+    // A figure being typed is what every close takes: of the step by its Stop
+    // or its frame, or of the program; and a visit to the menu between its
+    // digits leaves a cell being typed open.
+    void aFigureBeingTypedIsTakenByEveryClose_data()
     {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("close");
-        QTest::newRow("Stop, Yes") << "stop";
-        QTest::newRow("the frame's close") << "frame";
-        QTest::newRow("the program's close") << "program";
-        QTest::newRow("the menu visited between the digits, then Stop") << "menu";
+        for (const char* close : {"stop", "frame", "program", "menu"})
+            QTest::addRow("big-bag amount, %s", close) << "frmExtraBigBag"
+                                                       << "grdEbb_0" << close;
+        for (const char* close : {"frame", "program"}) {
+            QTest::addRow("water NH4, %s", close) << "frmWater"
+                                                  << "txtWater_40" << close;
+            QTest::addRow("advice Ca, %s", close) << "frmAdvies"
+                                                  << "txtAdvies_44" << close;
+        }
     }
 
-    void anAmountBeingTypedIsStoredByEveryClose()
+    void aFigureBeingTypedIsTakenByEveryClose()
     {
+        QFETCH(QString, step);
+        QFETCH(QString, control);
         QFETCH(QString, close);
-        QWidget* w = bigBagWith25Kg();
+        const bool bigBag = step == "frmExtraBigBag";
+        QWidget* w = bigBag ? bigBagWith25Kg() : show(step);
         QVERIFY(w);
-        auto* grid = w->findChild<QTableView*>("grdEbb_0");
-        QVERIFY(tabTo(grid));
-        TestSupport::typeText("3");
+        auto* target = w->findChild<QWidget*>(control);
+        QVERIFY(target && tabTo(target));
+        TestSupport::typeText(bigBag ? "3" : "1");
         if (close == "menu") {
             TestSupport::typeKey(Qt::Key_F10);
             QVERIFY(!w->isAncestorOf(QApplication::focusWidget()));
             TestSupport::typeKey(Qt::Key_Escape);
             settle();
         }
-        TestSupport::typeText("0");
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY2(editor && grid->isAncestorOf(editor), qPrintable(TestSupport::keyboardPlace()));
-        QCOMPARE(editor->text(), QString("30"));
+        if (bigBag) {
+            TestSupport::typeText("0");
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY2(editor && target->isAncestorOf(editor), qPrintable(TestSupport::keyboardPlace()));
+            QCOMPARE(editor->text(), QString("30"));
+        }
         for (int i = 0; i < 3; ++i)
             MessageBox::setNextAnswer(MsgBox::Yes);
         if (close == "stop" || close == "menu")
@@ -480,10 +496,19 @@ private slots:
         else
             main()->close();
         settle();
-        QVERIFY(!OpenStepWindow("frmExtraBigBag"));
+        QVERIFY(!OpenStepWindow(step));
+        if (step == "frmAdvies")
+            QCOMPARE(appState().AdviesAanpassing.Ca, 1.0f);
         if (close == "program")
             QVERIFY(m_program->restart());
-        QCOMPARE(storedKg(), 30.0);
+        if (bigBag)
+            QCOMPARE(storedKg(), 30.0);
+        else if (step == "frmWater")
+            QCOMPARE(appState()
+                         .dbT->openRecordset("SELECT NH4 FROM WATER WHERE ID_HISTORIE = 0 AND Type = 1")
+                         .value(0)
+                         .toDouble(),
+                     1.0);
     }
 
     // A required country left empty turns its box yellow, and the keyboard
@@ -592,6 +617,85 @@ private slots:
         first->selectAll();
         first->insert("5");
         QCOMPARE(first->text(), QString("5"));
+    }
+
+    // The toolkit's own dialogs keep the toolkit's ways: a path typed key by
+    // key into the save dialog, while its completer offers the folders and
+    // files it knows, is the path saved to.
+    void aPathTypedIntoTheSaveDialogIsTheOneSaved()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("reports/keys"));
+        QFile known(home.filePath("reports/keys/advice_a.pdf"));
+        QVERIFY(known.open(QIODevice::WriteOnly));
+        known.close();
+        const QString typed = home.filePath("reports/keys/advice_c.pdf");
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name);
+            QTRY_COMPARE(QApplication::focusWidget(), name);
+            for (const QChar c : typed) {
+                QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+                // Time for the completer to read the folder and show what it knows.
+                QTest::qWait(c == '/' ? 60 : 5);
+            }
+            shown = name->text();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        });
+        MessageBox::setScripted(false);
+        const QString saved = FileDialog::saveFileName("Print to File (PDF)", home.path(), "PDF (*.pdf)");
+        MessageBox::setScripted(true);
+        QCOMPARE(shown, typed);
+        QCOMPARE(saved, typed);
+    }
+
+    // Tab goes through every control of a step before the wizard's buttons,
+    // also through those the step makes once it has been laid out: full entry
+    // of the water analysis adds boxes to those of quick entry, and the
+    // advice makes its grid anew to show the stored adjustment beside it.
+    void controlsMadeLaterComeBeforeTheWizardButtons_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("water, full entry chosen") << "frmWater";
+        QTest::newRow("advice, stored adjustment shown") << "frmAdvies";
+    }
+
+    void controlsMadeLaterComeBeforeTheWizardButtons()
+    {
+        QFETCH(QString, step);
+        if (step == "frmWater")
+            QVERIFY(PutTeeltInstelling("WaterInputType", 0, InstellingMode::Number));
+        QWidget* w = show(step);
+        QVERIFY(w);
+        if (step == "frmWater") {
+            QVERIFY(!box(w, "txtWater_120"));
+            QVERIFY(tabTo(w->findChild<QComboBox*>("cboWater")));
+            TestSupport::typeKey(Qt::Key_Down);
+            settle();
+            QVERIFY(box(w, "txtWater_120") && box(w, "txtWater_120")->isVisible());
+        } else {
+            QVERIFY(tabTo(w->findChild<QPushButton*>("cmdAdvies")));
+            TestSupport::typeKey(Qt::Key_Return);
+            settle();
+            QVERIFY(w->findChild<QLabel*>("lblAdvies_200"));
+        }
+        FirstControl(w)->setFocus(Qt::TabFocusReason);
+        QSet<QWidget*> passed;
+        const QWidget* forward = w->findChild<QWidget*>("cmdControl_0");
+        for (int i = 0; i < 300 && QApplication::focusWidget() != forward; ++i) {
+            passed << QApplication::focusWidget();
+            TestSupport::typeKey(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), forward);
+        for (QWidget* control : w->findChildren<QWidget*>())
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled() &&
+                !IsWizardButton(control))
+                QVERIFY2(passed.contains(control), qPrintable(control->objectName()));
     }
 };
 
