@@ -157,18 +157,40 @@ private slots:
                  int(MsgBox::Cancel));
     }
 
-    // Last: after a stop no dialog of this process is shown any more.
+    // Last: after a stop no dialog of this process is shown any more. The
+    // questions open when it comes close as cancelled, a Yes/No question too,
+    // which nothing but its buttons closes otherwise; one still open a while
+    // later is closed here, so that the test tells the fault rather than waits.
     void aStopAnswersEveryQuestionAsCancelled()
     {
         ProgramFixture p;
         MessageBox::setScripted(false);
         bool wasOpen = false;
+        int inner = 0;
+        QStringList leftOpen;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    leftOpen << box->text();
+                    box->hide();
+                }
+        });
         QTimer::singleShot(0, [&] {
             wasOpen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-            cancelWidgetDialogs();
+            QTimer::singleShot(0, [&] {
+                wasOpen = wasOpen && QApplication::activeModalWidget() &&
+                          qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->text() == "Bewaren?";
+                cancelWidgetDialogs();
+                watchdog.start(3000);
+            });
+            inner = MessageBox::show("Bewaren?", MsgBox::YesNo | MsgBox::Question);
         });
         QCOMPARE(MessageBox::show("Opslaan?", MsgBox::YesNoCancel), int(MsgBox::Cancel));
+        QVERIFY(leftOpen.isEmpty());
         QVERIFY(wasOpen);
+        QCOMPARE(inner, int(MsgBox::No));
         // Questions asked on the way out are not shown and change nothing.
         QCOMPARE(MessageBox::show("Opslaan?", MsgBox::YesNo), int(MsgBox::No));
         QCOMPARE(MessageBox::show("Opnieuw?", MsgBox::RetryCancel), int(MsgBox::Cancel));
