@@ -199,6 +199,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_keyboardRules = InstallKeyboardRules(this, m_mdi);
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(100);
+    connect(m_frameWatch, &QTimer::timeout, this, [this] {
+        // Two seconds after the last move or change of size.
+        if (++m_frameLooks >= 20)
+            m_frameWatch->stop();
+        if (windowState() == Qt::WindowNoState && m_fittedFrame && windowHandle() &&
+            windowHandle()->frameMargins() != *m_fittedFrame)
+            keepOnScreen();
+    });
     WheelMovesTheOnlyScrollBar(m_mdi);
     // The windows are laid out for a 1024 by 768 screen; on a smaller one, or
     // one that a scale factor makes smaller, the window keeps to its free area.
@@ -246,11 +256,14 @@ bool frmMain::event(QEvent* event)
     if (event->type() == QEvent::WindowStateChange)
         m_fitWhenRestored = windowState() == Qt::WindowNoState;
     // A desktop that draws a frame of its own for a window at its own size
-    // may do so after it has told the new size: fitted to the old frame, the
-    // window then runs past the screen by the difference.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowState() == Qt::WindowNoState &&
-        m_fittedFrame && windowHandle() && windowHandle()->frameMargins() != *m_fittedFrame)
-        QMetaObject::invokeMethod(this, &frmMain::keepOnScreen, Qt::QueuedConnection);
+    // may do so after it has told the new size, and may tell the frame
+    // without a move: fitted to the old frame, the window then runs past the
+    // screen by the difference.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+        windowState() == Qt::WindowNoState && m_fittedFrame) {
+        m_frameLooks = 0;
+        m_frameWatch->start();
+    }
     if (event->type() == QEvent::WindowActivate && !m_activated)
         MDIForm_Activate();
     else if (event->type() == QEvent::Show && !m_activated)

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <optional>
 
 class QAction;
@@ -92,4 +93,8 @@ private:
     bool m_closeAfterWork = false;  // a close came while it ran
     // The desktop's frame when the window was last kept on the screen.
     std::optional<QMargins> m_fittedFrame;
+    // Looks at the frame again for a moment after the window shows, moves or
+    // changes size: a desktop may draw it later, and tell it without a move.
+    QTimer* m_frameWatch = nullptr;
+    int m_frameLooks = 0;
 };
