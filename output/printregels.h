@@ -4,6 +4,7 @@
 #include "clsprintmeststofmeststof.h"
 
 #include <QList>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,15 @@
 struct PrintRegels {
     QList<clsPrintMeststofMeststof> PrintMeststof; // one per tank line shown, in slot order
     std::optional<BigBagLijnen> PrintMeststofEBB;  // the big-bag lines; none at all when big bags are off
+};
+
+// Why a recipe may not be taken on, to the mail and print step or to a
+// print, an order or the history: the composition's own message, and the
+// style of its box.
+struct ReceptWeigering {
+    QString tekst;
+    int stijl = 0;
+    bool gemeld = false; // the user has been told while the recipe was worked out
 };
 
 // What the step after the composition implements to take the lines over. The
