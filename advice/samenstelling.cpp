@@ -321,3 +321,14 @@ Recept WerkReceptUit()
         Blokkeer(r, GetLangStr(70900400), false); // the composition step shows it beside the red lines
     return r;
 }
+
+NieuwRecept NeemReceptOpnieuw(bool adviesOpnieuw)
+{
+    QString melding;
+    if (adviesOpnieuw && appState().ID_HISTORIE == 0 && !BerekenAdviesOpnieuw(melding))
+        return {nullptr, ReceptWeigering{melding, MsgBox::Exclamation, true}};
+    const Recept r = WerkReceptUit();
+    if (std::optional<ReceptWeigering> weigering = r.weigering())
+        return {nullptr, weigering};
+    return {std::make_shared<PrintRegels>(r.Regels), std::nullopt};
+}

@@ -103,3 +103,7 @@ bool KanSamenstellen();
 // working set's computed from this run's advice and stored. Whatever stops
 // it is told as the composition step tells it, and kept in blokkade.
 Recept WerkReceptUit();
+
+// The mail and print step's way to the recipe (a ReceptBron): the working
+// set's recipe worked out anew, after the advice when adviesOpnieuw.
+NieuwRecept NeemReceptOpnieuw(bool adviesOpnieuw);
