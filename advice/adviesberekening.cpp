@@ -3,6 +3,7 @@
 #include "advies.h"
 #include "adviesgrenzen.h"
 #include "appstate.h"
+#include "ui/dialogs.h"
 #include "velden.h"
 #include "zelvorageneral.h"
 
@@ -85,4 +86,34 @@ void AdviesBerekening::ZetAdvies(const Advies& a)
     s.DrainAnalyse.RecircEC = a.RecircEC;
     s.DrainAnalyse.MaxPerc = a.MaxPerc;
     s.DrainAnalyse.MaxRecircEC = a.MaxRecircEC;
+}
+
+bool BerekenAdviesOpnieuw(QString& melding)
+{
+    AppState& s = appState();
+    const ElementVector streef = s.StreefWaarden;
+    const ElementVector aanpassing = s.AdviesAanpassing;
+    const ElementVector gecorrigeerd = s.StreefGecorrigeerd;
+    const WaterRecord drain = s.DrainAnalyse;
+    qint32 tekst = 60900300;
+    try {
+        // The ammonium class the chain stores goes with the advice or not at all.
+        Transaction tx(growerDb());
+        AdviesBerekening advies;
+        advies.LeesInstellingen();
+        LeesOpgeslagenDrain(s.DrainAnalyse);
+        advies.Bereken();
+        tekst = 60900500;
+        SaveAdvies(advies.HuidigAdvies());
+        tx.commit();
+    } catch (const AppError& e) {
+        s.StreefWaarden = streef;
+        s.AdviesAanpassing = aanpassing;
+        s.StreefGecorrigeerd = gecorrigeerd;
+        s.DrainAnalyse = drain;
+        melding = GetLangStr(tekst);
+        MessageBox::show(melding + "\n" + e.description(), MsgBox::Critical);
+        return false;
+    }
+    return true;
 }

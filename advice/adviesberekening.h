@@ -37,3 +37,10 @@ struct AdviesBerekening {
 private:
     qint16 m_opgeslagenKlasse = -1; // the class last stored as setting, -1: none yet
 };
+
+// The working set's advice computed anew as the advice step computes it when
+// it opens, and stored as that step stores it when it is left. All or
+// nothing: when it cannot, the user is told with the advice step's own
+// message, which melding gets, the shared and the stored advice stay as they
+// were, and the result is false.
+bool BerekenAdviesOpnieuw(QString& melding);

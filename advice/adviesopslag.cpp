@@ -124,6 +124,7 @@ void SaveAdvies(const Advies& advies)
     for (qint16 type : kAdviesTypes)
         WriteAdviesRow(db, advies, type);
     tx.commit();
+    ReceptGrondOpgeslagen(ReceptGrond::Recept);
 }
 
 bool LoadAdvies(Advies& advies)

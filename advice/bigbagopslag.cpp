@@ -41,6 +41,7 @@ void Schrijf(const BigBagMengsels& mengsels)
             OpgeslagenRegel::VoegToe(rijen, (mengsel - 1) * BigBagMengsels::kRegels + r, regel);
         }
     tx.commit();
+    ReceptGrondOpgeslagen(ReceptGrond::Recept);
 }
 
 bool LeesMeststof(qint16 code, MeststofRecord& meststof)

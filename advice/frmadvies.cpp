@@ -515,6 +515,8 @@ void frmAdvies::chkAdvies_Click()
         chkAdvies->setChecked(inst.ExtraBigBag == 1);
         return;
     }
+    if (keuze != inst.ExtraBigBag)
+        ReceptGrondOpgeslagen(ReceptGrond::Recept); // the recipe is made up around the blends, or without
     inst.ExtraBigBag = keuze;
 }
 

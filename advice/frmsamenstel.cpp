@@ -112,15 +112,6 @@ frmSamenstel::frmSamenstel(QWidget* parent) : StepWindow(parent)
     Form_Load();
 }
 
-bool frmSamenstel::KanOpenen()
-{
-    // A recipe needs the advice of this run; without one there is nothing to compute it from.
-    if (appState().ID_HISTORIE != 0 || AdviesBerekend())
-        return true;
-    MessageBox::show(GetLangStr(70900000), MsgBox::Exclamation);
-    return false;
-}
-
 void frmSamenstel::Form_Load()
 {
     ShowStatusLang(MainWindow(), -1);
@@ -134,64 +125,11 @@ void frmSamenstel::Form_Load()
 
 void frmSamenstel::LaadResultaat()
 {
-    try {
-        Instellingen = LeesSamenstelInstellingen();
-    } catch (const AppError& e) {
-        MessageBox::show(GetLangStr(70900100) + "\n" + e.description(), MsgBox::Critical);
-        Blokkeer(GetLangStr(70900100));
-        return;
-    }
-    if (appState().ID_HISTORIE != 0) {
-        try {
-            SamenstellingOpslag::Lees(Resultaat);
-            // Its amounts make up the tanks at the concentration they were
-            // computed at, which big bags or a setting changed since may not be.
-            if (const qint16 berekend = BerekendeConcentratie(); berekend > 0)
-                Instellingen.Concentratie = berekend;
-            m_heeftResultaat = true;
-        } catch (const AppError& e) {
-            MessageBox::show(GetLangStr(70900100) + "\n" + e.description(), MsgBox::Critical);
-            Blokkeer(GetLangStr(70900100));
-        }
-        return;
-    }
-    if (!KanOpenen()) {
-        Blokkeer(GetLangStr(70900000));
-        return;
-    }
-    ShowStatusLang(MainWindow(), -3);
-    QString omschrijving;
-    const SamenstelFout fout = BerekenSamenstelling(Resultaat, Instellingen, omschrijving);
+    // The working set's recipe is computed; a stored set's only read.
+    if (appState().ID_HISTORIE == 0)
+        ShowStatusLang(MainWindow(), -3);
+    m_recept = WerkReceptUit();
     ShowStatusLang(MainWindow(), -1);
-    QString bericht;
-    switch (fout) {
-    case SamenstelFout::Geen:
-        m_heeftResultaat = true;
-        return;
-    case SamenstelFout::Berekening:
-        bericht = GetLangStr(70900100);
-        break;
-    case SamenstelFout::Concentratie:
-        bericht = GetLangStr(70900300);
-        break;
-    case SamenstelFout::Opslag:
-        bericht = GetLangStr(70900200);
-        break;
-    case SamenstelFout::ZakGrootte:
-        // Named as the crop step shows it, where it is typed.
-        bericht = GetLangStr(70900700).arg(GetLangStr(40100101), GetLangStr(40000000));
-        MessageBox::show(bericht, MsgBox::Exclamation);
-        Blokkeer(bericht);
-        return;
-    }
-    MessageBox::show(bericht + "\n" + omschrijving, MsgBox::Critical);
-    Blokkeer(bericht);
-}
-
-void frmSamenstel::Blokkeer(const QString& tekst)
-{
-    if (m_blokkade.isEmpty())
-        m_blokkade = tekst;
 }
 
 void frmSamenstel::BouwRooster()
@@ -228,17 +166,15 @@ void frmSamenstel::SetLangStrings()
 
 void frmSamenstel::ShowSamenstelling()
 {
-    Regels = std::make_shared<PrintRegels>();
-    m_waarschuwing = false;
+    Regels = std::make_shared<PrintRegels>(m_recept.Regels);
     ToonRooster();
     PlaatsRooster();
     ToonKoppen();
-    LaadBigBag();
     ToonTankRegels();
     ToonBigBag();
-    lblSamenstel[kWaarschuwing]->setVisible(m_waarschuwing);
-    lblSamenstel[kBlokkade]->setText(m_blokkade);
-    lblSamenstel[kBlokkade]->setVisible(!m_blokkade.isEmpty());
+    lblSamenstel[kWaarschuwing]->setVisible(m_recept.waarschuwing);
+    lblSamenstel[kBlokkade]->setText(m_recept.blokkade);
+    lblSamenstel[kBlokkade]->setVisible(!m_recept.blokkade.isEmpty());
     PasFramesAan();
 }
 
@@ -247,18 +183,16 @@ void frmSamenstel::ToonRooster()
     for (int i = 0; i < kRoosterElementen; ++i) {
         const int p = Elementen::Samenstelling[i];
         QLabel* waarde = lblSamenstel[30 + i];
-        if (!m_heeftResultaat) {
+        if (!m_recept.heeftResultaat) {
             waarde->clear(); // nothing computed: no figures that could pass for a result
             continue;
         }
-        waarde->setText(FormatNumber(IonToUnit(Resultaat.BakDoel[p], ElementNaam(p)), 2));
-        const float vlag = Resultaat.Vlaggen[p];
-        if (vlag == 0) {
+        waarde->setText(FormatNumber(IonToUnit(m_recept.Resultaat.BakDoel[p], ElementNaam(p)), 2));
+        const float vlag = m_recept.Resultaat.Vlaggen[p];
+        if (vlag == 0)
             zetKleur(waarde, Kleur::Venster);
-        } else if (vlag == 1) {
+        else if (vlag == 1)
             zetKleur(waarde, Kleur::Rood);
-            m_waarschuwing = true;
-        }
     }
 }
 
@@ -289,11 +223,12 @@ int frmSamenstel::breedte() const
 
 void frmSamenstel::ToonKoppen()
 {
-    const bool hoog = m_heeftResultaat && Instellingen.Concentratie >= 201;
+    const qint16 concentratie = m_recept.Instellingen.Concentratie;
+    const bool hoog = m_recept.heeftResultaat && concentratie >= 201;
     for (int kop : {100, 200}) {
         const qint32 tekst = kop == 100 ? 70110000 : 70120000;
         QLabel* l = lblSamenstel[kop];
-        l->setText(m_heeftResultaat ? concentratieKop(tekst, Instellingen.Concentratie) : GetLangStr(tekst));
+        l->setText(m_recept.heeftResultaat ? concentratieKop(tekst, concentratie) : GetLangStr(tekst));
         zetKleur(l, hoog ? Kleur::Rood : Kleur::Knop);
     }
 }
@@ -301,20 +236,20 @@ void frmSamenstel::ToonKoppen()
 void frmSamenstel::ToonTankRegels()
 {
     m_hoogsteRegel = 0;
-    if (!m_heeftResultaat)
+    if (!m_recept.heeftResultaat)
         return;
-    const TankIndeling indeling = DeelTankRegelsIn(Resultaat.Meststoffen);
+    const TankIndeling& indeling = m_recept.Indeling;
+    const MeststofLijst& meststoffen = m_recept.Resultaat.Meststoffen;
     const QFontMetrics fm(fraSamenstel[1]->font());
     int nodig = 0;
     for (const TankRegel& r : indeling.regels)
-        nodig = std::max(nodig, fm.horizontalAdvance(Resultaat.Meststoffen[r.slot].Naam));
+        nodig = std::max(nodig, fm.horizontalAdvance(meststoffen[r.slot].Naam));
     if (Regels->PrintMeststofEBB)
         for (const clsPrintMeststofMeststof& lijn : *Regels->PrintMeststofEBB)
             nodig = std::max(nodig, fm.horizontalAdvance(lijn.Naam));
     m_naam = std::clamp(toTwips(nodig + 12), kNaamBreedte, kMaxNaamBreedte);
     lblSamenstel[200]->move(twips(kLinks + kolomB(m_naam)), lblSamenstel[200]->y());
 
-    bool zonderBak = false;
     // The lines as the report and the order get them.
     for (qsizetype i = 0; i < indeling.regels.size(); ++i) {
         const TankRegel& r = indeling.regels[i];
@@ -327,8 +262,6 @@ void frmSamenstel::ToonTankRegels()
         const bool rood = r.negatief || r.zonderBak;
         for (int index : {basis + r.n, basis + 20 + r.n})
             zetKleur(lblSamenstel[index], rood ? Kleur::Rood : Kleur::Venster);
-        m_waarschuwing = m_waarschuwing || r.negatief;
-        zonderBak = zonderBak || r.zonderBak;
     }
     // Column A is at least as long as column B.
     for (int n = indeling.eigenA + 1; n <= indeling.aantalA; ++n) {
@@ -336,10 +269,7 @@ void frmSamenstel::ToonTankRegels()
         leeg.n = n;
         MaakRegel(leeg);
     }
-    Regels->PrintMeststof = indeling.print;
     m_hoogsteRegel = indeling.hoogsteRegel;
-    if (zonderBak)
-        Blokkeer(GetLangStr(70900400));
 }
 
 void frmSamenstel::MaakRegel(const TankRegel& regel)
@@ -367,23 +297,6 @@ void frmSamenstel::MaakRegel(const TankRegel& regel)
         kop->resize(kop->width(), twips(kNaamHoogte));
         // The sub-header of line n is text 70100000 + 100 · 200 + n − 1.
         SetCaptionLang(kop, 70100000 + 100 * 200 + regel.n - 1);
-    }
-}
-
-void frmSamenstel::LaadBigBag()
-{
-    if (!m_heeftResultaat || Instellingen.ExtraBigBag != 1) {
-        Regels->PrintMeststofEBB.reset();
-        return;
-    }
-    try {
-        BigBagLijnen lijnen;
-        LaadExtraBigBag(lijnen);
-        Regels->PrintMeststofEBB = lijnen;
-    } catch (const AppError& e) {
-        // Without its blends the recipe cannot be printed or ordered whole.
-        MessageBox::show(GetLangStr(70900100) + "\n" + e.description(), MsgBox::Critical);
-        Blokkeer(GetLangStr(70900100));
     }
 }
 
@@ -459,7 +372,7 @@ void frmSamenstel::Form_Activate()
     if (m_actief)
         return;
     m_actief = true;
-    if (!m_heeftResultaat || Instellingen.Concentratie < 201)
+    if (!m_recept.heeftResultaat || m_recept.Instellingen.Concentratie < 201)
         return;
     // Once the window is drawn, so that the message stands over the recipe it is about.
     QTimer::singleShot(0, this, [this] {
@@ -513,16 +426,11 @@ void frmSamenstel::Form_KeyPress()
 
 void frmSamenstel::cmdControl_Click(int index)
 {
-    if (index == 0) {
-        if (!m_blokkade.isEmpty()) {
-            MessageBox::show(m_blokkade, MsgBox::Exclamation);
+    if (index == 0)
+        if (const std::optional<ReceptWeigering> weigering = m_recept.weigering()) {
+            MessageBox::show(weigering->tekst, weigering->stijl);
             return;
         }
-        if (m_waarschuwing) {
-            MessageBox::show(GetLangStr(999000051), MsgBox::Critical);
-            return;
-        }
-    }
     if (!GaNaarStap(this, qint16(index), changed()))
         return;
     if (index == 0)

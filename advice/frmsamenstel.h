@@ -32,19 +32,19 @@ public:
     // Whether there is a recipe to show: a stored set, or the working set
     // once this run has its advice. Says why not, so that no empty window
     // opens only to refuse the way forward.
-    static bool KanOpenen();
+    static bool KanOpenen() { return KanSamenstellen(); }
 
     QString menuToolKey() const override { return "mnu7"; }
     // Nothing to store: the recipe is stored when it is computed.
     bool s_Save() override { return true; }
 
+    // The recipe shown, computed or loaded; Instellingen.Concentratie the concentration the headers show.
+    const Recept& recept() const { return m_recept; }
     // Whether a recipe is shown (computed or loaded) that may be taken forward.
-    bool heeftResultaat() const { return m_heeftResultaat; }
+    bool heeftResultaat() const { return m_recept.heeftResultaat; }
     // What blocks the way forward besides the warning label; "" when nothing does.
-    QString blokkade() const { return m_blokkade; }
+    QString blokkade() const { return m_recept.blokkade; }
 
-    BerekenInstellingen Instellingen; // Concentratie: the concentration the headers show
-    Samenstelling Resultaat;
     std::shared_ptr<PrintRegels> Regels; // PrintMeststof and PrintMeststofEBB
 
     ControlArray<QLabel> lblSamenstel{"lblSamenstel"};
@@ -69,17 +69,13 @@ private:
     void ToonKoppen();
     void ToonTankRegels();
     void MaakRegel(const TankRegel& regel);
-    void LaadBigBag();
     void ToonBigBag();
     int BigBagTop() const;
-    void Blokkeer(const QString& tekst);
     void PasFramesAan();
     void Form_KeyPress();
     void GeefRegelsDoor();
 
-    bool m_heeftResultaat = false;
-    bool m_waarschuwing = false; // label 999: an unmet element or a negative amount
-    QString m_blokkade;
+    Recept m_recept;
     int m_hoogsteRegel = 0;
     int m_bigBagRegels = 0;
     int m_kolom = 670;     // a column of the grid, in twips

@@ -3,8 +3,11 @@
 #include "adviesberekening.h"
 #include "appstate.h"
 #include "bakverdeling.h"
+#include "bigbag.h"
+#include "elementen.h"
 #include "hoeveelheid.h"
 #include "recept.h"
+#include "ui/dialogs.h"
 #include "velden.h"
 #include "zelvorageneral.h"
 
@@ -202,4 +205,130 @@ TankIndeling DeelTankRegelsIn(const MeststofLijst& lijst)
     }
     t.hoogsteRegel = std::max(t.hoogsteRegel, t.aantalA);
     return t;
+}
+
+std::optional<ReceptWeigering> Recept::weigering() const
+{
+    if (!blokkade.isEmpty())
+        return ReceptWeigering{blokkade, MsgBox::Exclamation, gemeld};
+    if (waarschuwing)
+        return ReceptWeigering{GetLangStr(999000051), MsgBox::Critical, false};
+    return std::nullopt;
+}
+
+bool KanSamenstellen()
+{
+    // A recipe needs the advice of this run; without one there is nothing to compute it from.
+    if (appState().ID_HISTORIE != 0 || AdviesBerekend())
+        return true;
+    MessageBox::show(GetLangStr(70900000), MsgBox::Exclamation);
+    return false;
+}
+
+namespace {
+
+void Blokkeer(Recept& r, const QString& tekst, bool gemeld)
+{
+    if (!r.blokkade.isEmpty())
+        return;
+    r.blokkade = tekst;
+    r.gemeld = gemeld;
+}
+
+void Fout(Recept& r, qint32 tekst, const QString& omschrijving)
+{
+    MessageBox::show(GetLangStr(tekst) + "\n" + omschrijving, MsgBox::Critical);
+    Blokkeer(r, GetLangStr(tekst), true);
+}
+
+void LaadOfBereken(Recept& r)
+{
+    try {
+        r.Instellingen = LeesSamenstelInstellingen();
+    } catch (const AppError& e) {
+        Fout(r, 70900100, e.description());
+        return;
+    }
+    if (appState().ID_HISTORIE != 0) {
+        try {
+            SamenstellingOpslag::Lees(r.Resultaat);
+            // Its amounts make up the tanks at the concentration they were
+            // computed at, which big bags or a setting changed since may not be.
+            if (const qint16 berekend = BerekendeConcentratie(); berekend > 0)
+                r.Instellingen.Concentratie = berekend;
+            r.heeftResultaat = true;
+        } catch (const AppError& e) {
+            Fout(r, 70900100, e.description());
+        }
+        return;
+    }
+    if (!KanSamenstellen()) {
+        Blokkeer(r, GetLangStr(70900000), true);
+        return;
+    }
+    QString omschrijving;
+    switch (BerekenSamenstelling(r.Resultaat, r.Instellingen, omschrijving)) {
+    case SamenstelFout::Geen:
+        r.heeftResultaat = true;
+        break;
+    case SamenstelFout::Berekening:
+        Fout(r, 70900100, omschrijving);
+        break;
+    case SamenstelFout::Concentratie:
+        Fout(r, 70900300, omschrijving);
+        break;
+    case SamenstelFout::Opslag:
+        Fout(r, 70900200, omschrijving);
+        break;
+    case SamenstelFout::ZakGrootte: {
+        // Named as the crop step shows it, where it is typed.
+        const QString bericht = GetLangStr(70900700).arg(GetLangStr(40100101), GetLangStr(40000000));
+        MessageBox::show(bericht, MsgBox::Exclamation);
+        Blokkeer(r, bericht, true);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Recept WerkReceptUit()
+{
+    Recept r;
+    LaadOfBereken(r);
+    if (!r.heeftResultaat)
+        return r;
+    for (int p : Elementen::Samenstelling)
+        r.waarschuwing = r.waarschuwing || r.Resultaat.Vlaggen[p] == 1;
+    if (r.Instellingen.ExtraBigBag == 1) {
+        try {
+            BigBagLijnen lijnen;
+            LaadExtraBigBag(lijnen);
+            r.Regels.PrintMeststofEBB = lijnen;
+        } catch (const AppError& e) {
+            // Without its blends the recipe cannot be printed or ordered whole.
+            Fout(r, 70900100, e.description());
+        }
+    }
+    r.Indeling = DeelTankRegelsIn(r.Resultaat.Meststoffen);
+    r.Regels.PrintMeststof = r.Indeling.print;
+    bool zonderBak = false;
+    for (const TankRegel& regel : r.Indeling.regels) {
+        r.waarschuwing = r.waarschuwing || regel.negatief;
+        zonderBak = zonderBak || regel.zonderBak;
+    }
+    if (zonderBak)
+        Blokkeer(r, GetLangStr(70900400), false); // the composition step shows it beside the red lines
+    return r;
+}
+
+NieuwRecept NeemReceptOpnieuw(bool adviesOpnieuw)
+{
+    QString melding;
+    if (adviesOpnieuw && appState().ID_HISTORIE == 0 && !BerekenAdviesOpnieuw(melding))
+        return {nullptr, ReceptWeigering{melding, MsgBox::Exclamation, true}};
+    const Recept r = WerkReceptUit();
+    if (std::optional<ReceptWeigering> weigering = r.weigering())
+        return {nullptr, weigering};
+    return {std::make_shared<PrintRegels>(r.Regels), std::nullopt};
 }

@@ -9,7 +9,9 @@
 
 // The stock-tank composition beside its window, without widgets: whether
 // there is an advice to compute it from, the run settings, one computation
-// stored as a whole, and where each fertiliser line goes on screen.
+// stored as a whole, where each fertiliser line goes on screen, and the
+// recipe as the window works it out and hands it on, which the mail and
+// print step works out anew through the same code.
 
 // Whether the advice step computed the working set's advice in this run: it
 // marks the adjustment (Vlag 1) when it has. Opening a stored set, or going
@@ -74,3 +76,34 @@ struct TankIndeling {
 // longer column in A, silicon (10) on line 15 of A. A line with an amount in
 // any other tank is placed after those in A and marked, rather than dropped.
 TankIndeling DeelTankRegelsIn(const MeststofLijst& lijst);
+
+// A recipe as the composition step works it out, shows it and hands it on.
+struct Recept {
+    BerekenInstellingen Instellingen; // Concentratie: the concentration its amounts are at
+    Samenstelling Resultaat;
+    bool heeftResultaat = false; // computed, or read from a stored set
+    TankIndeling Indeling;       // where each line stands on screen
+    PrintRegels Regels;          // what the report prints and the order lists
+    bool waarschuwing = false;   // an element the fertilisers do not meet, or an amount below 0
+    // What else stops it: nothing worked out, the blends not read, a line
+    // without a tank; "" when nothing does. gemeld: the user was told as it
+    // was worked out.
+    QString blokkade;
+    bool gemeld = false;
+
+    // Why it may not be taken on to print or order; none when it may.
+    std::optional<ReceptWeigering> weigering() const;
+};
+
+// Whether the current set has a recipe to work out: a stored set, or the
+// working set once this run has its advice. Says why not.
+bool KanSamenstellen();
+
+// The recipe of the current grower and set: a stored set's as stored, the
+// working set's computed from this run's advice and stored. Whatever stops
+// it is told as the composition step tells it, and kept in blokkade.
+Recept WerkReceptUit();
+
+// The mail and print step's way to the recipe (a ReceptBron): the working
+// set's recipe worked out anew, after the advice when adviesOpnieuw.
+NieuwRecept NeemReceptOpnieuw(bool adviesOpnieuw);

@@ -15,6 +15,7 @@
 #include "frmtaal.h"
 #include "frmteelt.h"
 #include "frmwater.h"
+#include "samenstelling.h"
 #include "wizard.h"
 
 void RegisterStepWindows()
@@ -33,6 +34,7 @@ void RegisterStepWindows()
     RegisterStepWindow("frmSamenstel",
                        []() -> QWidget* { return frmSamenstel::KanOpenen() ? new frmSamenstel : nullptr; });
     RegisterStepWindow("frmSamenstelSimpel", [] { return new frmSamenstelSimpel; });
-    RegisterStepWindow("frmMailPrint", [] { return new frmMailPrint; });
+    // The mail and print step takes the recipe anew through the composition's own code.
+    RegisterStepWindow("frmMailPrint", [] { return new frmMailPrint(&NeemReceptOpnieuw); });
     RegisterStepWindow("frmHistorie", [] { return new frmHistorie; });
 }

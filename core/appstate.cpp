@@ -13,6 +13,14 @@ AppState& appState()
     return instance();
 }
 
+void ReceptGrondOpgeslagen(ReceptGrond grond)
+{
+    ReceptGrondStand& stand = instance().GrondStand;
+    if (grond == ReceptGrond::Advies)
+        ++stand.advies;
+    ++stand.recept;
+}
+
 namespace {
 Database& opened(const std::unique_ptr<Database>& db, const char* which)
 {

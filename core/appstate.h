@@ -9,6 +9,22 @@
 #include <QString>
 #include <memory>
 
+// What a save changed of the ground the working set's stock-tank recipe is
+// worked out from: the advice's own ground (the crop, the water, the drain
+// analysis), which leaves the advice itself out of date, or the rest (the
+// tanks, the fertiliser choice, the advice, the big-bag blends), which
+// leaves only the recipe out of date.
+enum class ReceptGrond { Advies, Recept };
+
+// How often each ground was saved in this run. A step that holds a recipe
+// keeps the stand it was worked out at, and knows it out of date when the
+// stand has moved on.
+struct ReceptGrondStand {
+    quint32 advies = 0; // saves of the advice's own ground
+    quint32 recept = 0; // saves of any ground, the advice's own included
+    bool operator==(const ReceptGrondStand&) const = default;
+};
+
 // The process-wide state every part of the program reads: the application
 // directory, the open databases, the language and unit, the current grower
 // and history set, and the advice vectors shared between the steps.
@@ -37,9 +53,14 @@ struct AppState {
     QString CommandLine;              // the arguments joined with single blanks
     qint16 ElementType = 0;           // page of the fertiliser window: 0 macro, 1 micro
     QPointer<QObject> mainWindow;     // the main window, once it exists
+    ReceptGrondStand GrondStand;      // how far the recipe's ground has been saved
 };
 
 AppState& appState();
+
+// Counts a save of the working set's recipe ground; the stores call it once
+// their write has gone through.
+void ReceptGrondOpgeslagen(ReceptGrond grond);
 
 // The connect string of the reference and language databases (the password is
 // accepted and has no meaning for the files themselves).

@@ -89,7 +89,11 @@ void Schrijf(const EigenTeelt& t)
                        plaatsen.join(", ") + ")",
                    waarden);
     }
+    // The advice reads the solution of the crop in use, through its copy in the reference data.
+    const bool inGebruik = InGebruik(t.Code);
     tx.commit();
+    if (inGebruik)
+        ReceptGrondOpgeslagen(ReceptGrond::Advies);
 }
 
 void Verwijder(qint16 code)

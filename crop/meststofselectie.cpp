@@ -140,6 +140,7 @@ void Schrijf(qint16 pagina, qint16 filter, const std::vector<MestSlot>& keuze,
                    {s.ID_ALG_Tuinder, eerste + int(r), t.naam, t.conc[0], t.conc[1], t.conc[2]});
     }
     tx.commit();
+    ReceptGrondOpgeslagen(ReceptGrond::Recept);
 }
 
 std::optional<MeststofGegevens> LeesMeststof(qint16 code, bool alleenProductlijn)

@@ -6,15 +6,11 @@
 
 namespace TeeltInstellingen {
 
-TeeltInstelling Lees()
+namespace {
+
+TeeltInstelling uitRij(const RecordSet& rs)
 {
-    const AppState& s = appState();
-    RecordSet rs = growerDb().openTable("TEELT_Instelling", "ID_ALG_Tuinder = ? AND ID_HISTORIE = ?",
-                                        {s.ID_ALG_Tuinder, s.ID_HISTORIE}, "ID");
     TeeltInstelling t;
-    if (rs.recordCount() == 0 && s.ID_HISTORIE != 0)
-        return t; // a stored set is shown as it was saved: nothing is added to it
-    EnsureSettingRow(rs);
     t.Code_Teelt = VeldInteger(rs, "Code_Teelt");
     t.Code_Teeltstadium = VeldInteger(rs, "Code_Teeltstadium");
     t.Teeltsysteem = VeldInteger(rs, "TeeltSysteem");
@@ -29,6 +25,26 @@ TeeltInstelling Lees()
     return t;
 }
 
+// The settings the advice itself is computed from; the others only make up the tanks.
+bool zelfdeAdviesGrond(const TeeltInstelling& a, const TeeltInstelling& b)
+{
+    return a.Code_Teelt == b.Code_Teelt && a.Code_Teeltstadium == b.Code_Teeltstadium &&
+           a.Teeltsysteem == b.Teeltsysteem && a.ECVerhoging == b.ECVerhoging && a.Aanpassing == b.Aanpassing;
+}
+
+} // namespace
+
+TeeltInstelling Lees()
+{
+    const AppState& s = appState();
+    RecordSet rs = growerDb().openTable("TEELT_Instelling", "ID_ALG_Tuinder = ? AND ID_HISTORIE = ?",
+                                        {s.ID_ALG_Tuinder, s.ID_HISTORIE}, "ID");
+    if (rs.recordCount() == 0 && s.ID_HISTORIE != 0)
+        return {}; // a stored set is shown as it was saved: nothing is added to it
+    EnsureSettingRow(rs);
+    return uitRij(rs);
+}
+
 void Schrijf(const TeeltInstelling& t)
 {
     if (appState().ID_HISTORIE != 0)
@@ -36,6 +52,7 @@ void Schrijf(const TeeltInstelling& t)
     Database& db = growerDb();
     Transaction tx(db);
     RecordSet rs = OpenTeeltInstelling();
+    const TeeltInstelling voor = uitRij(rs);
     rs.edit();
     rs.setValue("BakGrootte", t.BakGrootte);
     rs.setValue("Mixorabak", t.Mixorabak);
@@ -51,7 +68,12 @@ void Schrijf(const TeeltInstelling& t)
     rs.setValue("Aanpassing", t.Aanpassing);
     rs.setValue("VerrekeningStandaardEC", t.VerrekeningStandaardEC);
     rs.update();
+    const TeeltInstelling na = uitRij(rs);
     tx.commit();
+    if (!zelfdeAdviesGrond(voor, na))
+        ReceptGrondOpgeslagen(ReceptGrond::Advies);
+    else if (!(voor == na))
+        ReceptGrondOpgeslagen(ReceptGrond::Recept);
 }
 
 QList<TeeltStadium> LeesStadia(qint16 codeTeelt)

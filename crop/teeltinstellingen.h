@@ -21,6 +21,8 @@ struct TeeltInstelling {
     // Product-line mode, the fertiliser choice's filter (which writes it): 1
     // the bag size is edited here, 0 the concentration, any other value neither.
     qint16 MixoraMest = 0;
+
+    bool operator==(const TeeltInstelling&) const = default;
 };
 
 // One growth stage of a crop.

@@ -72,6 +72,7 @@ bool Schrijf(const WaterRecord& drain, bool aangevinkt, bool& gewijzigd)
     if (!PutTeeltInstelling("Aanpassing", after, InstellingMode::Number))
         return false;
     tx.commit();
+    ReceptGrondOpgeslagen(ReceptGrond::Advies);
     gewijzigd = after != before;
     return true;
 }

@@ -86,6 +86,7 @@ bool Schrijf(qint16 inputType, const WaterRecords& water)
         rs.update();
     }
     tx.commit();
+    ReceptGrondOpgeslagen(ReceptGrond::Advies);
     return true;
 }
 

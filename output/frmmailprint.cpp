@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -38,6 +39,7 @@ constexpr qint32 HistorieBewaard = 999000023;
 constexpr qint32 HistorieNietBewaard = 72900100;
 constexpr qint32 AanpassingNietBewaard = 72900200;
 constexpr qint32 PartijenNietGelezen = 72900300;
+constexpr qint32 NietBerekend = 70900100; // the composition's: it cannot be calculated
 } // namespace Tekst
 
 constexpr int kRuimte = 100; // twips between the stacked frames
@@ -49,7 +51,8 @@ qint16 instelling(const char* naam)
 
 } // namespace
 
-frmMailPrint::frmMailPrint(QWidget* parent) : StepWindow(parent)
+frmMailPrint::frmMailPrint(ReceptBron bron, QWidget* parent)
+    : StepWindow(parent), m_bron(std::move(bron)), m_grond(appState().GrondStand)
 {
     setObjectName("frmMailPrint");
     buildControls();
@@ -236,6 +239,41 @@ void frmMailPrint::ZetHistorieStand()
 void frmMailPrint::ZetPrintRegels(std::shared_ptr<PrintRegels> regels)
 {
     m_regels = regels ? std::move(regels) : std::make_shared<PrintRegels>();
+    // Worked out just now, by the composition step itself.
+    m_grond = appState().GrondStand;
+    m_weigering.reset();
+}
+
+bool frmMailPrint::ReceptBijwerken()
+{
+    // Not while a click is handled: the order in progress holds the lines.
+    const AppState& s = appState();
+    if (!m_bron || m_inKlik || s.ID_HISTORIE != 0 || s.GrondStand == m_grond)
+        return false;
+    const bool advies = s.GrondStand.advies != m_grond.advies;
+    // Taken now, so that nothing the working out lets through starts it again.
+    m_grond = s.GrondStand;
+    // The blends may have been switched on or off beside the step.
+    ZetBigBagIndeling();
+    ZetHistorieStand();
+    PasFramesAan();
+    PlaatsFrames();
+    // Should the working out end on an error, the lines it was to replace are not printed instead.
+    m_weigering = ReceptWeigering{GetLangStr(Tekst::NietBerekend), MsgBox::Exclamation, true};
+    NieuwRecept nieuw = m_bron(advies);
+    // The recipe's own saves (the advice, when it was computed anew) belong to it.
+    m_grond = appState().GrondStand;
+    m_regels = nieuw.regels ? std::move(nieuw.regels) : std::make_shared<PrintRegels>();
+    m_weigering = nieuw.weigering;
+    return true;
+}
+
+bool frmMailPrint::ReceptGeweigerd() const
+{
+    if (!m_weigering)
+        return false;
+    MessageBox::show(m_weigering->tekst, m_weigering->stijl);
+    return true;
 }
 
 void frmMailPrint::Form_Activate()
@@ -257,6 +295,15 @@ void frmMailPrint::Form_Activate()
     QCoreApplication::processEvents();
     fraControl->show();
     PlaatsFrames();
+    // Once the window is drawn, so that what is said stands over this step;
+    // and after the composition step, when it brings this step forward, has
+    // handed on the lines it has just worked out.
+    QTimer::singleShot(0, this, [this] {
+        RunUserAction([this] {
+            if (ReceptBijwerken() && m_weigering && !m_weigering->gemeld)
+                MessageBox::show(m_weigering->tekst, m_weigering->stijl);
+        });
+    });
 }
 
 void frmMailPrint::resizeEvent(QResizeEvent* event)
@@ -291,6 +338,8 @@ void frmMailPrint::PlaatsFrames()
 
 void frmMailPrint::cmdMP_Click(int index)
 {
+    if (index != 0)
+        ReceptBijwerken();
     // The mail client lets window events through while it waits: until this
     // click has been handled to its end nothing else may start, and the main
     // window stays open with this window in it.
@@ -318,6 +367,8 @@ void frmMailPrint::cmdMP_Click(int index)
 
 void frmMailPrint::Afdrukken()
 {
+    if (ReceptGeweigerd())
+        return;
     const PrintRegels& r = *m_regels;
     const QList<clsPrintMeststofMeststof>* bigBag = r.PrintMeststofEBB ? &*r.PrintMeststofEBB : nullptr;
     if (!PrintAdvies(r.PrintMeststof, bigBag, txtMP[200]->text(), m_bestel))
@@ -328,7 +379,7 @@ void frmMailPrint::Afdrukken()
 
 void frmMailPrint::Bestellen()
 {
-    if (appState().ID_HISTORIE != 0 || m_bigBag)
+    if (appState().ID_HISTORIE != 0 || m_bigBag || ReceptGeweigerd())
         return;
     m_bestel.ZakGrootte = instelling("ZakGrootte");
     m_bestel.Concentratie_berek = instelling("Concentratie_berek");
@@ -355,7 +406,7 @@ void frmMailPrint::Bestellen()
 
 void frmMailPrint::BewaarHistorie()
 {
-    if (appState().ID_HISTORIE != 0)
+    if (appState().ID_HISTORIE != 0 || ReceptGeweigerd())
         return;
     const QString omschrijving = txtMP[400]->text().trimmed();
     if (omschrijving.isEmpty()) {

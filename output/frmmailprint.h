@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstate.h"
 #include "bestelrecord.h"
 #include "printregels.h"
 #include "stepwindow.h"
@@ -14,7 +15,10 @@ class QLineEdit;
 // composition, which hands it its fertiliser lines: the advice report is
 // printed from here, the recipe ordered from the grower's dealer, and the
 // whole working set saved as a new history set. In a stored history set only
-// printing is possible.
+// printing is possible. The menu stays on beside it: when another step has
+// saved what the recipe is worked out from, the step takes the recipe anew
+// as the composition works it out, or refuses to print, order or save until
+// it can.
 //
 // Frames and their controls, by index:
 //   fraMP 0  the order's address: lblMP 100..104 captions, 110..114 name,
@@ -28,7 +32,8 @@ class QLineEdit;
 class frmMailPrint : public StepWindow, public PrintRegelsOntvanger {
     Q_OBJECT
 public:
-    explicit frmMailPrint(QWidget* parent = nullptr);
+    // bron works the recipe out anew; without one the step keeps the lines it is handed.
+    explicit frmMailPrint(ReceptBron bron = {}, QWidget* parent = nullptr);
 
     // The step leaves the main menu as the composition step left it.
     QString menuToolKey() const override { return {}; }
@@ -62,6 +67,10 @@ private:
     void ZetHistorieStand();
     void PasFramesAan();
     void PlaatsFrames();
+    // Takes the recipe anew when what it is worked out from was saved since; false when it was not.
+    bool ReceptBijwerken();
+    // Says why the recipe may not be printed, ordered or saved now; false when it may.
+    bool ReceptGeweigerd() const;
     void cmdMP_Click(int index);
     void Afdrukken();
     void Bestellen();
@@ -69,6 +78,9 @@ private:
     void BewaarAanpassing();
 
     std::shared_ptr<PrintRegels> m_regels = std::make_shared<PrintRegels>();
+    ReceptBron m_bron;
+    ReceptGrondStand m_grond; // what the recipe's ground had been saved to when the lines were worked out
+    std::optional<ReceptWeigering> m_weigering;
     BestelRecord m_bestel;
     bool m_productLijn = false;
     bool m_bigBag = false;

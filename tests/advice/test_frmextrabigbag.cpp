@@ -442,13 +442,14 @@ private slots:
         QVERIFY(std::none_of(berichten.begin(), berichten.end(), // the search found a ratio
                              [](const MessageBox::Shown& m) { return m.text == GetLangStr(999000070); }));
         QCOMPARE(GetTeeltInstelling("EBB_Factor", InstellingMode::Number).toFloat(),
-                 samenstel->Instellingen.EBB_Factor);
+                 samenstel->recept().Instellingen.EBB_Factor);
 
         BigBagLijnen lijnen;
         LaadExtraBigBag(lijnen);
         const ElementVector blend = BigBagTotalen(lijnen);
-        const ElementVector &bakDoel = samenstel->Resultaat.BakDoel, &resultaat = samenstel->Resultaat.Vlaggen;
-        const MeststofLijst& lijst = samenstel->Resultaat.Meststoffen;
+        const ElementVector &bakDoel = samenstel->recept().Resultaat.BakDoel,
+                            &resultaat = samenstel->recept().Resultaat.Vlaggen;
+        const MeststofLijst& lijst = samenstel->recept().Resultaat.Meststoffen;
 
         // Blend and tanks together give every met element in one and the
         // same share of the tank target: the share the search settled on.

@@ -9,6 +9,7 @@
 #include "frmmailprint.h"
 #include "frmmain.h"
 #include "frmprintpreview.h"
+#include "frmsamenstel.h"
 #include "historie.h"
 #include "programfixture.h"
 #include "programsettings.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -146,6 +148,71 @@ void naarTestHandelaar(qint16 mailType)
                                    {"Land", "NL"}});
     growerDb().execute("UPDATE ALG_Tuinder SET ID_ALG_Afleveradres = ? WHERE ID = ?",
                        {growerDb().lastInsertRowId(), s.ID_ALG_Tuinder});
+}
+
+// A click on the control through the main window, as a desktop delivers it;
+// false when something else lies over it.
+bool klik(QWidget* control)
+{
+    QWidget* main = MainWindow();
+    const QPoint at = control->mapTo(main, control->rect().center());
+    QWidget* geraakt = main->childAt(at);
+    if (geraakt != control && !control->isAncestorOf(geraakt))
+        return false;
+    QTest::mousePress(main->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, {}, at);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return true;
+}
+
+// The step the menu's tool opens, its tool clicked as the user clicks it.
+StepWindow* uitMenu(const char* tool, const char* stap)
+{
+    auto* main = qobject_cast<frmMain*>(MainWindow());
+    QWidget* knop = main->findChild<QToolBar*>("HoofdMenu")->widgetForAction(main->tool(tool));
+    return knop && klik(knop) ? qobject_cast<StepWindow*>(OpenStepWindow(stap)) : nullptr;
+}
+
+// A click into the box, its text replaced from the keyboard, and Tab.
+bool tik(QLineEdit* vak, const QString& tekst)
+{
+    if (!vak || !klik(vak))
+        return false;
+    TestSupport::typeKey(Qt::Key_End);
+    TestSupport::typeKey(Qt::Key_Home, Qt::ShiftModifier);
+    TestSupport::typeText(tekst);
+    TestSupport::typeKey(Qt::Key_Tab);
+    return true;
+}
+
+// In the step the menu opens, texts typed into its boxes ("array_index=text"), then Esc and Yes to saving.
+bool wijzigNaast(const char* tool, const char* stap, const QStringList& vakken)
+{
+    StepWindow* w = uitMenu(tool, stap);
+    if (!w)
+        return false;
+    for (const QString& v : vakken)
+        if (!tik(w->findChild<QLineEdit*>(v.section('=', 0, 0)), v.section('=', 1)))
+            return false;
+    MessageBox::setNextAnswer(MsgBox::Yes);
+    TestSupport::typeKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return MessageBox::pendingAnswers() == 0 && !isOpen(stap);
+}
+
+// The lines the composition step works out now, opened from the menu and stopped again.
+QStringList verseSamenstelling()
+{
+    auto* samenstel = qobject_cast<frmSamenstel*>(uitMenu("mnu7", "frmSamenstel"));
+    if (!samenstel)
+        return {"<no composition step>"};
+    QStringList r;
+    for (const clsPrintMeststofMeststof& p : samenstel->Regels->PrintMeststof)
+        r << QString("%1 %2 %3 %4 %5").arg(p.Nr).arg(p.Bak).arg(p.Naam, p.Hoeveelheid, p.Eenheid);
+    TestSupport::typeKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return r;
 }
 
 const QStringList kWeg{"frmBedrijfGeg", "frmMeststoffen", "frmMeststoffen", "frmTeelt",
@@ -490,6 +557,89 @@ private slots:
         RecordSet hist = growerDb().openRecordset("SELECT ID_ALG_Afleveradres FROM BEST_Hist");
         QCOMPARE(hist.recordCount(), 1);
         QCOMPARE(hist.value(0).toInt(), 1);
+    }
+
+    // The menu stays on beside the step. A change saved in another step that
+    // the recipe is worked out from is in what the step then prints and
+    // orders: the recipe the composition works out for it. A visit to the
+    // grower data computes nothing.
+    void theRecipeIsTakenAnewAfterAChangeSavedBesideTheStep_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("stap");
+        QTest::addColumn<QStringList>("vakken");
+        QTest::addColumn<QString>("kalksalpeter");
+        // The tomato example's calcium nitrate, hand-worked: 91.9 kg in 1000 litres.
+        QTest::newRow("tank size") << "mnu4"
+                                   << "frmTeelt" << QStringList{"txtTeelt_0=2000"} << "1 1 Kalksalpeter 183.7 kg";
+        // Rain water with 1 mmol calcium nitrate in it, balanced.
+        QTest::newRow("water analysis") << "mnu5"
+                                        << "frmWater" << QStringList{"txtWater_70=1", "txtWater_90=2"} << "";
+    }
+
+    void theRecipeIsTakenAnewAfterAChangeSavedBesideTheStep()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, stap);
+        QFETCH(QStringList, vakken);
+        QFETCH(QString, kalksalpeter);
+        frmMailPrint* w = weg();
+        QVERIFY2(w, qPrintable(lastText()));
+        const QStringList eerst = regels(w);
+        QVERIFY(eerst.contains("1 1 Kalksalpeter 91.9 kg"));
+
+        QFile::remove(appState().AppPath + "log.txt");
+        QVERIFY(klik(uitMenu("mnu2", "frmBedrijfGeg")->cmdControl[1]));
+        QCOMPARE(OpenStepWindow("frmMailPrint"), w);
+        QCOMPARE(regels(w), eerst);
+        QVERIFY(!QFile::exists(appState().AppPath + "log.txt")); // nothing computed
+
+        QVERIFY2(wijzigNaast(qPrintable(tool), qPrintable(stap), vakken), qPrintable(lastText()));
+        MessageBox::clear(); // the question to save
+        QCOMPARE(OpenStepWindow("frmMailPrint"), w);
+        const QStringList nu = regels(w);
+        QVERIFY(nu != eerst);
+        if (!kalksalpeter.isEmpty())
+            QVERIFY2(nu.contains(kalksalpeter), qPrintable(nu.join('\n')));
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(lastText()));
+        QCOMPARE(verseSamenstelling(), nu);
+    }
+
+    // A change beside the step that leaves no recipe to go on with: the
+    // step says so with the composition's own message and neither prints,
+    // orders nor saves to history, until a recipe can be worked out again.
+    void aChangeThatLeavesNoRecipeRefusesPrintingAndOrdering()
+    {
+        naarTestHandelaar(2);
+        frmMailPrint* w = weg();
+        QVERIFY2(w, qPrintable(lastText()));
+        const QString weigering = GetLangStr(999000051);
+
+        // Rain water with more potassium than the tomato asks for: the
+        // fertilisers cannot meet magnesium and nitrate beside it.
+        QVERIFY(wijzigNaast("mnu5", "frmWater", {"txtWater_50=12", "txtWater_100=12"}));
+        QVERIFY(toonde(999000001));
+        QCOMPARE(lastText(), weigering);
+        QCOMPARE(MessageBox::last().style & 0x70, int(MsgBox::Critical));
+        const QStringList voor = alleRijen();
+
+        MessageBox::clear();
+        QVERIFY(!drukAf(w)); // no preview
+        QCOMPARE(lastText(), weigering);
+        for (const auto& [vak, tekst] : {std::pair{300, "1"}, {301, "1"}, {302, "2"}, {400, "Tomaat op kaliwater"}})
+            QVERIFY(tik(w->txtMP[vak], tekst));
+        for (int knop : {300, 400}) {
+            MessageBox::clear();
+            QVERIFY(klik(w->cmdMP[knop]));
+            QCOMPARE(lastText(), weigering);
+        }
+        QCOMPARE(alleRijen(), voor); // no order, no history set, no adjustment stored
+
+        // The water as it was: the recipe is worked out again and may go.
+        QVERIFY(wijzigNaast("mnu5", "frmWater", {"txtWater_50=0", "txtWater_100=0"}));
+        MessageBox::clear();
+        QVERIFY(drukAf(w));
+        QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(lastText()));
     }
 
     void bigBagCompositionCannotBeOrdered()
