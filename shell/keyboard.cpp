@@ -230,8 +230,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A box that is being destroyed is no longer one: it hands on the keyboard, and nobody has left it.
+        if (!qobject_cast<QLineEdit*>(watched))
+            return false;
         if (event->type() == QEvent::FocusOut) {
             left(static_cast<QFocusEvent*>(event));
             // A refused figure sent the keyboard back already: the box has not been left.
@@ -272,7 +275,7 @@ private:
         }
         m_place.reset();
         m_fromFrame = false;
-        if (!m_returned && watched && arrival == Arrival::SelectsAll && !m_box->isReadOnly())
+        if (!m_returned && watched && arrival == Arrival::SelectsAll)
             // Once a click that gave the box the keyboard has placed the caret.
             QTimer::singleShot(0, this, [this] {
                 if (m_box->hasFocus() && !m_returned)
