@@ -46,4 +46,7 @@ while [ ! -e "$dir/managed" ]; do
   fi
   sleep 0.05
 done
+# Under the sanitizers, what the X platform's own libraries keep is no leak of the program's.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/desktop-leaks.supp"
+export LSAN_OPTIONS
 QT_QPA_PLATFORM=xcb "$@"
