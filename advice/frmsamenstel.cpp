@@ -4,6 +4,7 @@
 #include "elementen.h"
 #include "general.h"
 #include "hovertimer.h"
+#include "keyboard.h"
 #include "stephost.h"
 #include "ui/dialogs.h"
 #include "units.h"
@@ -406,7 +407,7 @@ void frmSamenstel::resizeEvent(QResizeEvent* event)
 
 void frmSamenstel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier)
+    if (IsCtrlKey(event, Qt::Key_L))
         RunUserAction([this] { Form_KeyPress(); });
     else
         StepWindow::keyPressEvent(event);

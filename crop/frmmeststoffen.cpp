@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "frmmeststofpercent.h"
 #include "general.h"
+#include "keyboard.h"
 #include "mdlgenzoeken.h"
 #include "programsettings.h"
 #include "teeltinstellingen.h"
@@ -434,8 +435,7 @@ void frmMeststoffen::plaatsFrame()
 
 void frmMeststoffen::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_M && modifiers == Qt::ControlModifier)
+    if (IsCtrlKey(event, Qt::Key_M))
         RunUserAction([this] { Form_KeyDown(); });
     else
         StepWindow::keyPressEvent(event);

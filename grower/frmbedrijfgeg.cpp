@@ -487,8 +487,7 @@ void frmBedrijfGeg::Form_Resize()
 
 void frmBedrijfGeg::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_M && modifiers == Qt::ControlModifier)
+    if (IsCtrlKey(event, Qt::Key_M))
         RunUserAction([this] { Form_KeyDown(); });
     else
         StepWindow::keyPressEvent(event);

@@ -514,3 +514,8 @@ bool IsEnter(const QKeyEvent* key)
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+bool IsCtrlKey(const QKeyEvent* key, Qt::Key which)
+{
+    return key->key() == which && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}

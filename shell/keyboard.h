@@ -107,3 +107,5 @@ QWidget* FirstControl(QWidget* window);
 
 // Enter or the keypad's Enter, without Shift, Ctrl or Alt.
 bool IsEnter(const QKeyEvent* key);
+// Ctrl and the key (a window's own command key, as Ctrl+M), the keypad aside.
+bool IsCtrlKey(const QKeyEvent* key, Qt::Key which);

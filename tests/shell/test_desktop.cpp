@@ -12,6 +12,13 @@
 class TestDesktop : public QObject {
     Q_OBJECT
 
+    // The window and the frame the window manager draws round it.
+    static QRect frame(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
+    static QString describe(const QRect& r)
+    {
+        return QString("%1 by %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -33,13 +40,7 @@ private slots:
         QTRY_COMPARE(main->windowHandle()->frameGeometry(), room);
         main->windowHandle()->setFlag(Qt::FramelessWindowHint, false);
         QTRY_VERIFY_WITH_TIMEOUT(main->windowHandle()->frameMargins().top() > 0, 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(room.contains(main->windowHandle()->frameGeometry()),
-                                  qPrintable(QString("%1 by %2 at %3, %4")
-                                                 .arg(main->windowHandle()->frameGeometry().width())
-                                                 .arg(main->windowHandle()->frameGeometry().height())
-                                                 .arg(main->windowHandle()->frameGeometry().left())
-                                                 .arg(main->windowHandle()->frameGeometry().top())),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(room.contains(frame(main)), qPrintable(describe(frame(main))), 10000);
     }
 
     // Restored from maximised, the window is fitted to the frame the window
@@ -54,13 +55,7 @@ private slots:
         // openbox draws a border round a window at its own size, none round a maximised one.
         QTRY_VERIFY_WITH_TIMEOUT(!main->isMaximized() && main->windowHandle()->frameMargins().left() > 0, 10000);
         const QRect room = main->screen()->availableGeometry();
-        QTRY_VERIFY2_WITH_TIMEOUT(room.contains(main->windowHandle()->frameGeometry()),
-                                  qPrintable(QString("%1 by %2 at %3, %4")
-                                                 .arg(main->windowHandle()->frameGeometry().width())
-                                                 .arg(main->windowHandle()->frameGeometry().height())
-                                                 .arg(main->windowHandle()->frameGeometry().left())
-                                                 .arg(main->windowHandle()->frameGeometry().top())),
-                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(room.contains(frame(main)), qPrintable(describe(frame(main))), 10000);
     }
 };
 

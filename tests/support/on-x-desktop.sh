@@ -20,32 +20,29 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
+# Waits until the test on the file holds (test -s or -e), at most ten seconds;
+# gives up with the log when the process that was to make it has ended.
+waitFor() {
+  i=0
+  while [ ! "$1" "$2" ]; do
+    i=$((i + 1))
+    if [ $i -gt 200 ] || ! kill -0 "$3" 2>/dev/null; then
+      cat "$4" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
 # The server picks a free display and writes its number once it takes clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-i=0
-while [ ! -s "$dir/display" ]; do
-  i=$((i + 1))
-  if [ $i -gt 200 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-    cat "$dir/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+waitFor -s "$dir/display" "$xvfb" "$dir/xvfb.log"
 DISPLAY=":$(head -n 1 "$dir/display")"
 export DISPLAY
 # Started once the manager has taken the screen.
 openbox --startup "touch $dir/managed" >"$dir/openbox.log" 2>&1 &
 wm=$!
-i=0
-while [ ! -e "$dir/managed" ]; do
-  i=$((i + 1))
-  if [ $i -gt 200 ] || ! kill -0 "$wm" 2>/dev/null; then
-    cat "$dir/openbox.log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+waitFor -e "$dir/managed" "$wm" "$dir/openbox.log"
 # Under the sanitizers, what the X platform's own libraries keep is no leak of the program's.
 LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/desktop-leaks.supp"
 export LSAN_OPTIONS
